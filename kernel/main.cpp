@@ -1,0 +1,11 @@
+// The cabinet program: the main window on the SDL window backend.
+#include "kernel/main_window.h"
+#include "platform/platform.h"
+
+int main() {
+  plat::WindowBackend* window = plat::CreateWindowBackend("Selvaris Games");
+  if (!window) return 1;
+  TForm1 form;
+  form.FormCreate();
+  return plat::RunWindow(window, form);
+}

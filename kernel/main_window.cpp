@@ -1,0 +1,116 @@
+#include "kernel/main_window.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+#include "devices/keyboard.h"
+#include "kernel/fatal.h"
+#include "kernel/log.h"
+#include "kernel/main_loop.h"
+#include "kernel/registry.h"
+#include "kernel/seams.h"
+#include "kernel/store.h"
+#include "money/counters.h"
+#include "money/random.h"
+#include "platform/platform.h"
+
+bool gTestMode = false;
+void* gModule = nullptr;
+std::string gBuildDate = "not defined";
+double gStartTime = 0.0;
+TForm1* Form1 = nullptr;
+
+REGISTER_VAR(gTestMode);
+REGISTER_VAR(gStartTime);
+
+namespace {
+
+constexpr uint16_t kKeyEsc = 27;
+constexpr uint16_t kKeyEnter = 13;
+constexpr const char* kProgramFile = "cabinet";  // found by its bare name in the working directory
+
+// The modification date of the program file in the short date format, or "not defined".
+std::string ProgramFileDate() {
+  struct stat st;
+  if (stat(kProgramFile, &st) != 0) return "not defined";
+  std::tm tm{};
+  localtime_r(&st.st_mtime, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
+  return buf;
+}
+
+}  // namespace
+
+double DateTimeFromUnix(double unixSeconds) {
+  // 25569 days lie between 30 December 1899 and 1 January 1970.
+  std::time_t t = std::time_t(unixSeconds);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return 25569.0 + (unixSeconds + double(tm.tm_gmtoff)) / 86400.0;
+}
+
+void TForm1::FormCreate() {
+  Form1 = this;
+  try {
+    gTestMode = true;
+    gModule = dlopen(nullptr, RTLD_NOW);  // the program itself: its exported state procedures
+    gBuildDate = ProgramFileDate();
+    uint64_t counter = plat::PerformanceCounter();
+    RandSeed = uint32_t(counter ? counter : plat::Milliseconds());
+    StoreOpen();
+    if (LoadCombinationTable) LoadCombinationTable();
+    if (InitResources) InitResources();
+    if (ReplayInit) ReplayInit();
+    if (ResetReelEffects) ResetReelEffects();
+    if (ClearServiceHistory) ClearServiceHistory();
+    if (EffectsInit) EffectsInit();
+    KeyboardInit();
+    gStateTicks = gTick = gTick2 = gTick4 = 0;
+    gState = gPrize > 0 ? 7 : 0;
+    gPrevState = gState;
+    if (StartKeyReaderThread) StartKeyReaderThread();
+    if (BillAcceptorOpen) BillAcceptorOpen();
+    gStartTime = DateTimeFromUnix(std::chrono::duration<double>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count());
+    plat::TheBackend().SetTimer(12, false);
+    if (StartPulseThread) StartPulseThread();
+    plat::TheBackend().SetTimer(12, true);
+  } catch (const FatalStop&) {
+    // The start-up ends here; the red screen stays until the window is closed.
+  }
+}
+
+void TForm1::FormClose() {
+  if (closed) return;
+  closed = true;
+  plat::TheBackend().SetTimer(12, false);
+  if (EffectsDone) EffectsDone();
+  if (KeyReaderClose) KeyReaderClose();
+  if (SuspendPulseThread) SuspendPulseThread();
+  if (gTestMode) LogClose();
+  StoreClose();
+}
+
+void TForm1::FormKeyDown(uint16_t key, uint8_t shift) {
+  if (key == kKeyEsc) {
+    plat::TheBackend().RequestClose();
+  }
+  if ((shift & plat::kAltKey) && key == kKeyEnter) plat::TheBackend().ToggleFullScreen();
+  if (gTestMode) gLastKey = key;
+}
+
+void TForm1::DXTimer1Timer() {
+  if (gFatalStopped || !plat::TheBackend().TimerEnabled()) return;
+  try {
+    MainTick();
+  } catch (const FatalStop&) {
+    // The machine has stopped; the red screen is shown.
+  }
+}

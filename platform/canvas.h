@@ -1,0 +1,28 @@
+// Canvas drawing on a Surface: filled rectangles and text in TrueType fonts.
+// Font names are the cabinet's ("Arial", "Times New Roman", "Courier New"); they are served by
+// the metric-compatible Liberation fonts. Sizes are in points at 96 pixels per inch.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+struct Font {
+  std::string name = "Arial";
+  int sizePt = 8;
+  bool bold = false;
+  uint32_t color = 0xFFFFFF;  // $BBGGRR
+};
+
+// Fills left <= x < right, top <= y < bottom, clipped to the surface.
+void FillRect(Surface& s, int left, int top, int right, int bottom, uint32_t colorBgr);
+
+// Draws text with its top-left corner at (x, y), on a transparent background, clipped.
+void TextOut(Surface& s, int x, int y, const std::string& text, const Font& font);
+
+// Width and height in pixels that TextOut would cover.
+void TextExtent(const std::string& text, const Font& font, int& width, int& height);
+
+}  // namespace plat
