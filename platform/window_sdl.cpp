@@ -183,7 +183,7 @@ class WindowBackend : public Backend {
       if (closeRequested_) break;
       const uint64_t now = SDL_GetTicks64();
       // The timer runs only while the window is the active one; missed ticks are not made up.
-      const bool active = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) || !requireFocus_;
+      const bool active = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
       if (timerOn_ && active && now - last >= uint64_t(interval_)) {
         last = now;
         app.Tick();
@@ -195,8 +195,6 @@ class WindowBackend : public Backend {
     app.Close();
     return 0;
   }
-
-  bool requireFocus_ = true;
 
  private:
   void Present() {
@@ -232,8 +230,6 @@ WindowBackend* CreateWindowBackend(const std::string& caption) {
     delete w;
     return nullptr;
   }
-  // Without a window manager (a bare X server) no window ever gets the focus.
-  if (const char* f = SDL_getenv("CABINET_TICK_UNFOCUSED"); f && *f == '1') w->requireFocus_ = false;
   SetBackend(w);
   return w;
 }
