@@ -27,6 +27,7 @@ TForm1* Form1 = nullptr;
 
 REGISTER_VAR(gTestMode);
 REGISTER_VAR(gStartTime);
+REGISTER_VAR(gBuildDate);
 
 namespace {
 

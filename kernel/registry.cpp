@@ -41,6 +41,7 @@ size_t SizeOf(Kind k) {
     case Kind::I16: case Kind::U16: return 2;
     case Kind::I32: case Kind::U32: return 4;
     case Kind::I64: case Kind::U64: case Kind::F64: return 8;
+    case Kind::Str: return sizeof(std::string);
   }
   return 1;
 }
@@ -57,6 +58,7 @@ std::string Format(Kind k, const void* p) {
     case Kind::I64: return std::to_string(*static_cast<const int64_t*>(p));
     case Kind::U64: return std::to_string(*static_cast<const uint64_t*>(p));
     case Kind::F64: std::snprintf(buf, sizeof buf, "%.17g", *static_cast<const double*>(p)); return buf;
+    case Kind::Str: return *static_cast<const std::string*>(p);
   }
   return "";
 }
@@ -141,6 +143,7 @@ bool Set(const std::string& name, const std::string& value) {
       *static_cast<double*>(p) = d;
       return true;
     }
+    case Kind::Str: *static_cast<std::string*>(p) = value; return true;
   }
   return false;
 }

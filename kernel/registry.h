@@ -10,7 +10,7 @@
 
 namespace reg {
 
-enum class Kind { Bool, U8, I16, U16, I32, U32, I64, U64, F64 };
+enum class Kind { Bool, U8, I16, U16, I32, U32, I64, U64, F64, Str };
 
 struct Var {
   const char* name;
@@ -43,6 +43,7 @@ template <> constexpr Kind KindOf<uint32_t>() { return Kind::U32; }
 template <> constexpr Kind KindOf<int64_t>() { return Kind::I64; }
 template <> constexpr Kind KindOf<uint64_t>() { return Kind::U64; }
 template <> constexpr Kind KindOf<double>() { return Kind::F64; }
+template <> constexpr Kind KindOf<std::string>() { return Kind::Str; }
 
 template <typename T> struct Registrar {
   Registrar(const char* name, T* p) { Add(name, KindOf<T>(), p, 1); }

@@ -18,12 +18,15 @@ Db::~Db() {
 std::unique_ptr<Db> Db::Open(const std::string& path, std::string& error) {
   // Create the file ourselves so it is never readable by others; SQLite gives its journal files
   // the same mode.
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = path + ": cannot open";
-    return nullptr;
+  const bool inMemory = path == ":memory:";  // for long simulations that need no durability
+  if (!inMemory) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      error = path + ": cannot open";
+      return nullptr;
+    }
+    ::close(fd);
   }
-  ::close(fd);
   std::unique_ptr<Db> d(new Db);
   d->impl_ = std::make_unique<Impl>();
   if (sqlite3_open_v2(path.c_str(), &d->impl_->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {

@@ -13,7 +13,8 @@ namespace plat {
 class Db {
  public:
   ~Db();
-  // Opens (creating it with mode 0600 when absent) the database at path.
+  // Opens (creating it with mode 0600 when absent) the database at path; ":memory:" keeps it
+  // in memory only.
   static std::unique_ptr<Db> Open(const std::string& path, std::string& error);
 
   // Runs one or more statements that return no rows.
