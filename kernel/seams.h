@@ -29,6 +29,4 @@ void ShowLamps() CAB_SEAM;
 void LampsOff() CAB_SEAM;
 // Raises the input flags of cabinet drivers (service key, alarm input) inside the button read.
 void CabinetInputs() CAB_SEAM;
-// The row (0 to 2, bottom preferred) where a reel shows a symbol; 255 when it does not.
-uint8_t RowOfSymbol(uint8_t reel, uint8_t symbol) CAB_SEAM;
 void ShowLoadingAndLoad() CAB_SEAM;
