@@ -1,5 +1,6 @@
 #include "devices/key_reader.h"
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -82,20 +83,17 @@ void StopThread(std::jthread& t) {
   t.join();
 }
 
-// "none", "0", a decimal serial or a 0x-prefixed hexadecimal one.
+// "none", a decimal serial or a 0x-prefixed hexadecimal one.
 bool ParseSerial(const std::string& text, TKeySerial& serial) {
   if (text == "none") {
     serial = 0;
     return true;
   }
-  try {
-    size_t used = 0;
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    serial = std::stoull(text, &used, 0);
-    return used == text.size();
-  } catch (const std::exception&) {
-    return false;
-  }
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const char* first = text.data() + (hex ? 2 : 0);
+  const char* last = text.data() + text.size();
+  auto [p, ec] = std::from_chars(first, last, serial, hex ? 16 : 10);
+  return ec == std::errc() && p == last && first != last;
 }
 
 const bool kKeyCommand = [] {

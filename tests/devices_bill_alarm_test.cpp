@@ -13,6 +13,7 @@
 #include "kernel/registry.h"
 #include "money/counters.h"
 #include "service/settings.h"
+#include "devices_support.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ class BillTest : public ::testing::Test {
     ClearButtons();
   }
   std::string Bill(const std::vector<std::string>& args, bool& ok) {
-    const reg::Command* c = reg::FindCommand("bill");
-    if (!c) {
-      ok = false;
-      return "no bill command";
-    }
-    return (*c)(args, ok);
+    return devices_support::RunCommand("bill", args, ok);
   }
 };
 
@@ -141,17 +137,12 @@ TEST_F(BillTest, AnInstalledDriverIsOpenedAndReadForItsType) {
 
 class AlarmTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Reset(3); }
+  void TearDown() override { Reset(7); }
+  void Reset(int32_t volume) {
     gAlarmLock = 0;
     gAlarmVolume = 7;
-    gVolume = 3;
-    gState = 0;
-    ClearButtons();
-  }
-  void TearDown() override {
-    gAlarmLock = 0;
-    gAlarmVolume = 7;
-    gVolume = 7;
+    gVolume = volume;
     gState = 0;
     ClearButtons();
   }

@@ -12,6 +12,7 @@
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "platform/onewire.h"
+#include "devices_support.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -49,12 +50,7 @@ class KeyReaderTest : public ::testing::Test {
   void Hold(uint64_t serial) { fs::create_directories(bus + "/" + EntryName(serial)); }
   void Lift(uint64_t serial) { fs::remove_all(bus + "/" + EntryName(serial)); }
   std::string Ikey(const std::vector<std::string>& args, bool& ok) {
-    const reg::Command* c = reg::FindCommand("ikey");
-    if (!c) {
-      ok = false;
-      return "no ikey command";
-    }
-    return (*c)(args, ok);
+    return devices_support::RunCommand("ikey", args, ok);
   }
   testing_support::TempDir dir;
   std::string bus;
@@ -163,7 +159,7 @@ TEST_F(KeyReaderTest, TheRunnersKeyTakesThePlaceOfTheBus) {
   EXPECT_EQ(KeyLevel(), 1);
   StoreKeySerial(2, kMaster);
   EXPECT_EQ(KeyLevel(), 2);
-  Ikey({std::to_string(kWork1)}, ok);
+  Ikey({"0" + std::to_string(kWork1)}, ok);  // decimal, a leading 0 included
   EXPECT_TRUE(ok);
   EXPECT_EQ(gKeySerial, kWork1);
   EXPECT_EQ(KeyLevel(), 6);

@@ -12,6 +12,7 @@
 #include "kernel/registry.h"
 #include "kernel/touch.h"
 #include "money/random.h"
+#include "devices_support.h"
 #include "test_support.h"
 
 namespace {
@@ -35,14 +36,7 @@ std::string Pressed() {
   return s;
 }
 
-std::string RunCommand(const std::string& name, const std::vector<std::string>& args, bool& ok) {
-  const reg::Command* c = reg::FindCommand(name);
-  if (!c) {
-    ok = false;
-    return "no command " + name;
-  }
-  return (*c)(args, ok);
-}
+using devices_support::RunCommand;
 
 class ButtonsTest : public ::testing::Test {
  protected:
