@@ -1,0 +1,39 @@
+#include "tools/prizecheck/prizecheck.h"
+
+#include <cstdio>
+
+#include "money/counters.h"
+
+namespace prizecheck {
+
+Checker::Checker() : book_{gIn, gOut, gPrize, gSaleAvPrize} {}
+
+void Checker::Pass() {
+  // Stake and share are in credits and go onto the money counters unchanged.
+  const uint32_t stake = uint32_t(gBet * gLines);
+  book_.in += stake;
+  loseCredit_ += stake;
+  const uint32_t share = SaleToAvPrizeFor(book_);
+  totalWin_ += share;
+  book_.out += share;
+  ++passes_;
+}
+
+void Checker::Run(uint64_t passes) {
+  stop_ = false;
+  for (uint64_t i = 0; i < passes && !stop_.load(std::memory_order_relaxed); ++i) Pass();
+}
+
+std::string Checker::InText() const { return passes_ ? std::to_string(book_.in) : "-"; }
+std::string Checker::OutText() const { return passes_ ? std::to_string(book_.out) : "-"; }
+std::string Checker::LoseCreditText() const { return passes_ ? std::to_string(loseCredit_) : "-"; }
+std::string Checker::TotalWinText() const { return passes_ ? std::to_string(totalWin_) : "-"; }
+
+std::string Checker::PercentText() const {
+  if (!passes_ || book_.in == 0) return "-";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", double(book_.out) / double(book_.in) * 100);
+  return buf;
+}
+
+}  // namespace prizecheck
