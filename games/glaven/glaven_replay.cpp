@@ -1,0 +1,11 @@
+// GLAVEN's page of the game history: its reel screen with the replay marks over it.
+#include "games/common/replay_page.h"
+
+void DrawGlavenReels() __attribute__((weak));
+
+namespace {
+constexpr int32_t kReplaySign = 125;
+constexpr int32_t kMultiplierImage = 140;
+}  // namespace
+
+void DrawGlavenReplay() { DrawReplayPage(DrawGlavenReels, kReplaySign, kMultiplierImage); }

@@ -1,0 +1,7 @@
+// KESTO's attract mode: a demonstration spin every 550 ticks. Its reels make no screen of their
+// own in the attract mode, so every loop stops on the last cells again and shows their lines.
+#include "games/common/attract.h"
+
+void DrawKestoReels() __attribute__((weak));
+
+void DrawKestoAttract() { AttractFreshSeed(DrawKestoReels); }

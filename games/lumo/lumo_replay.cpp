@@ -1,0 +1,11 @@
+// LUMO's page of the game history: its reel screen with the replay marks over it.
+#include "games/common/replay_page.h"
+
+void DrawLumoReels() __attribute__((weak));
+
+namespace {
+constexpr int32_t kReplaySign = 336;
+constexpr int32_t kMultiplierImage = 360;
+}  // namespace
+
+void DrawLumoReplay() { DrawReplayPage(DrawLumoReels, kReplaySign, kMultiplierImage); }
