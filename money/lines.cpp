@@ -1,5 +1,7 @@
 #include "money/lines.h"
 
+#include <vector>
+
 #include "kernel/registry.h"
 #include "money/screen.h"
 
@@ -66,27 +68,49 @@ int EvaluateOneLine(int32_t line, const uint8_t c[5], TWinRecord* out) {
   return n;
 }
 
-}  // namespace
+// A line's records by line code: an index of (offset << 2 | count) into packed records of
+// symbol, start, length and pay, built once from the rule above.
+struct LineWinTable {
+  std::array<uint32_t, kLineCodes> index{};
+  std::vector<uint32_t> records;
+  std::array<uint16_t, kLineCodes> pay{};
+};
 
-const std::array<uint16_t, kLineCodes>& LinePayTable() {
-  static const std::array<uint16_t, kLineCodes> table = [] {
-    std::array<uint16_t, kLineCodes> t{};
-    TWinRecord records[3 * 9];
+constexpr uint32_t Pack(const TWinRecord& r) {
+  return uint32_t(r.Symbol) | uint32_t(r.StartReel) << 4 | uint32_t(r.Length) << 7 |
+         uint32_t(r.Pay) << 10;
+}
+
+const LineWinTable& Wins() {
+  static const LineWinTable* table = [] {
+    auto* t = new LineWinTable;
+    TWinRecord found[3 * 9];
     for (int code = 0; code < kLineCodes; ++code) {
       uint8_t c[5];
       for (int r = 4, v = code; r >= 0; --r, v /= 9) c[r] = uint8_t(v % 9);
-      int n = EvaluateOneLine(0, c, records);
+      const int n = EvaluateOneLine(0, c, found);
       int32_t sum = 0;
-      for (int i = 0; i < n; ++i) sum += records[i].Pay;
-      t[code] = uint16_t(sum);
+      t->index[code] = uint32_t(t->records.size()) << 2 | uint32_t(n);
+      for (int i = 0; i < n; ++i) {
+        t->records.push_back(Pack(found[i]));
+        sum += found[i].Pay;
+      }
+      t->pay[code] = uint16_t(sum);
     }
     return t;
   }();
-  return table;
+  return *table;
 }
 
+// Reel r's place in a line code.
+constexpr int32_t kCodePlace[5] = {6561, 729, 81, 9, 1};
+
+}  // namespace
+
+const std::array<uint16_t, kLineCodes>& LinePayTable() { return Wins().pay; }
+
 void EvaluateLines(int32_t lastLine) {
-  static const std::array<uint16_t, kLineCodes>& linePay = LinePayTable();
+  const LineWinTable& table = Wins();
   if (lastLine > kLineCount - 1) lastLine = kLineCount - 1;
 
   gWinCount = 0;
@@ -94,20 +118,40 @@ void EvaluateLines(int32_t lastLine) {
   for (int i = 0; i < kLineCount; ++i) gLineWon[i] = false;
   gWinLineCount = 0;
   ClearCellMap();
+  if (lastLine < 0) return;
+
+  // Each cell's share of a line code; a bonus symbol (9 to 12) matches nothing, so a line
+  // through one is evaluated the long way.
+  int32_t place[5][3];
+  bool bonusOn[5][3];
+  bool anyBonus = false;
+  for (int r = 0; r < 5; ++r)
+    for (int w = 0; w < 3; ++w) {
+      const uint8_t c = gReelStrips[r][w];
+      bonusOn[r][w] = c >= 9;
+      anyBonus |= bonusOn[r][w];
+      place[r][w] = (c < 9 ? c : 0) * kCodePlace[r];
+    }
 
   for (int32_t line = 0; line <= lastLine; ++line) {
-    uint8_t c[5];
-    int code = 0;
-    for (int r = 0; r < 5; ++r) {
-      c[r] = gReelStrips[r][Paylines[line][r]];
-      code = code * 9 + (c[r] < 9 ? c[r] : 0);
-    }
-    // Bonus symbols match nothing: such a line goes the long way.
-    bool plain = c[0] < 9 && c[1] < 9 && c[2] < 9 && c[3] < 9 && c[4] < 9;
-    if (plain && linePay[code] == 0) continue;
-
+    const uint8_t* rows = Paylines[line];
     TWinRecord* out = gWins + gWinCount;
-    int n = EvaluateOneLine(line, c, out);
+    int n;
+    if (anyBonus && (bonusOn[0][rows[0]] || bonusOn[1][rows[1]] || bonusOn[2][rows[2]] ||
+                     bonusOn[3][rows[3]] || bonusOn[4][rows[4]])) {
+      uint8_t c[5];
+      for (int r = 0; r < 5; ++r) c[r] = gReelStrips[r][rows[r]];
+      n = EvaluateOneLine(line, c, out);
+    } else {
+      const int32_t code = place[0][rows[0]] + place[1][rows[1]] + place[2][rows[2]] +
+                           place[3][rows[3]] + place[4][rows[4]];
+      const uint32_t entry = table.index[code];
+      n = int(entry & 3);
+      const uint32_t* packed = table.records.data() + (entry >> 2);
+      for (int i = 0; i < n; ++i)
+        out[i] = {line, int32_t(packed[i] & 15), int32_t(packed[i] >> 4 & 7),
+                  int32_t(packed[i] >> 7 & 7), int32_t(packed[i] >> 10)};
+    }
     if (n == 0) continue;
     gWinCount += n;
     gLineWon[line] = true;
@@ -115,7 +159,7 @@ void EvaluateLines(int32_t lastLine) {
     for (int i = 0; i < n; ++i) {
       gTotalWin += out[i].Pay;
       for (int r = out[i].StartReel; r < out[i].StartReel + out[i].Length; ++r)
-        gCellUsed[r][Paylines[line][r]] = true;
+        gCellUsed[r][rows[r]] = true;
     }
   }
 }

@@ -20,8 +20,8 @@ void Checker::Pass() {
 }
 
 void Checker::Run(uint64_t passes) {
-  stop_ = false;
   for (uint64_t i = 0; i < passes && !stop_.load(std::memory_order_relaxed); ++i) Pass();
+  stopped_ = stop_.exchange(false);  // a stop request ends one run; the next run goes on
 }
 
 std::string Checker::InText() const { return passes_ ? std::to_string(book_.in) : "-"; }

@@ -16,9 +16,9 @@ class Checker {
   Checker();
 
   void Pass();                  // one pass with the machine's gBet and gLines
-  void Run(uint64_t passes);    // that many passes, or fewer when stopped
-  void Stop() { stop_ = true; } // safe from any thread: Run ends after the current pass
-  bool Stopped() const { return stop_; }
+  void Run(uint64_t passes);     // that many passes, or fewer when stopped
+  void Stop() { stop_ = true; }  // safe from any thread: the current (or next) Run ends soon
+  bool Stopped() const { return stopped_; }  // the last Run ended on a stop
 
   uint64_t Passes() const { return passes_; }
   uint32_t In() const { return book_.in; }
@@ -40,6 +40,7 @@ class Checker {
   uint32_t totalWin_ = 0;
   uint64_t passes_ = 0;
   std::atomic<bool> stop_{false};
+  bool stopped_ = false;
 };
 
 }  // namespace prizecheck

@@ -1,0 +1,38 @@
+// The whole combination table: 125,000,000 seeds on every core (goal: under 10 s of wall time
+// on 8 cores).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "money/comb_table.h"
+#include "tools/combgen/combgen.h"
+
+namespace {
+
+void BM_CombGenWholeTable(benchmark::State& state) {
+  auto image = std::make_unique<TCombTable>();
+  double wall = 0;
+  uint64_t seeds = 0;
+  for (auto _ : state) {
+    combgen::Generator generator;
+    const auto start = std::chrono::steady_clock::now();
+    generator.Run(*image);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seeds += generator.SeedsTotal();
+  }
+  state.counters["seeds_per_s"] = double(seeds) / wall;
+  state.counters["wall_s"] = wall / double(state.iterations());
+  state.counters["check"] = CombTableCheckValue(*image);
+}
+BENCHMARK(BM_CombGenWholeTable)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One core: generation and evaluation of one seed's screen over 25 lines.
+void BM_CombGenSeedOneCore(benchmark::State& state) {
+  uint32_t seed = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(combgen::SeedPrize(seed++, 24));
+  state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_CombGenSeedOneCore);
+
+}  // namespace
