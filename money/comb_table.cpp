@@ -8,7 +8,6 @@
 #include "kernel/fatal.h"
 #include "kernel/log.h"
 #include "kernel/main_window.h"
-#include "kernel/registry.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"

@@ -1,6 +1,7 @@
 // The combination table "stndres.res": for every number of lines a ladder of prize levels, each
 // with up to 256 seeds whose screens win at most the level's prize. Loaded and checked at start-up.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@ struct TCombTable {
 };
 inline constexpr uint32_t kCombTableSize = 3302500;
 static_assert(sizeof(TCombTable) == kCombTableSize);
+static_assert(std::endian::native == std::endian::little, "the file is read as it lies in memory");
 
 inline constexpr const char* kCombFileName = "stndres.res";
 
