@@ -1,0 +1,42 @@
+#include "games/glaven/glaven_reels.h"
+
+#include "cycle/reel_draw.h"
+#include "cycle/spin.h"
+#include "games/reel_screens.h"
+#include "kernel/main_loop.h"
+#include "money/counters.h"
+#include "presentation/draw.h"
+
+namespace {
+
+// The figure's first frame: its second picture set once the bet reaches the bonus bet.
+int32_t GlavenFigureFirstFrame() { return gBet * gLines < BonusBet() ? 437 : 449; }
+
+}  // namespace
+
+void DrawGlavenReels() {
+  PlaySpinStartSound();
+  SpinTickB();
+  FillReelWindow();
+  DrawReelStrips();
+  DrawRepeated(24, 39, 111, 0, 4, 68);
+  DrawRepeated(24, 143, 112, 0, 4, 68);
+  DrawImage(25, 0, 0);
+  DrawImage(26, 0, 375);
+  DrawOwnLineButtons();
+  DrawWinLines();
+  DrawAnimatedWinLine();
+  DrawReelHighlights();
+  if (DrawGlavenFigure) DrawGlavenFigure();
+  if (InFreeGames()) {
+    DrawImage(GlavenFigureFirstFrame(), 231, 375);
+    DrawFreeGamesIndicator();
+  }
+  DrawStateCaptions();
+  if (gState == 18) DrawHelpPage();
+  DrawReelMeters();
+  DrawImage(GlavenDenominationSprite(), 45, 417);
+  DrawGlavenLateCaption();
+  if (DrawGlavenObjects) DrawGlavenObjects();
+  DrawFloatingWins(109);
+}

@@ -1,0 +1,34 @@
+#include "games/lumo/lumo_reels.h"
+
+#include "cycle/reel_draw.h"
+#include "cycle/spin.h"
+#include "games/reel_screens.h"
+#include "kernel/main_loop.h"
+#include "presentation/draw.h"
+
+void DrawLumoMeters() {
+  DrawReelMeters();
+  DrawImage(LumoDenominationSprite(), 56, 435);
+}
+
+void DrawLumoReels() {
+  PlaySpinStartSound();
+  SpinTickA();
+  MarkWinCells();
+  StepWinCells();
+  if (DrawLumoBackdrop) DrawLumoBackdrop();
+  FillReelWindow();
+  DrawSpinReels(13, 23, 27);
+  DrawImage(29, 47, 352);
+  DrawImage(28, 47, 0);
+  DrawOwnLineButtons();
+  DrawWinLines();
+  DrawAnimatedWinLine();
+  DrawFloatingWins(296);
+  DrawLumoMeters();
+  DrawFreeGamesIndicator();
+  DrawReelHighlights();
+  DrawStateCaptions();
+  if (gState == 18) DrawHelpPage();
+  if (DrawLumoScenery) DrawLumoScenery();
+}

@@ -1,0 +1,32 @@
+#include "games/morsett/morsett_reels.h"
+
+#include "cycle/reel_draw.h"
+#include "cycle/spin.h"
+#include "games/reel_screens.h"
+#include "kernel/main_loop.h"
+#include "presentation/draw.h"
+
+void DrawMorsettReels() {
+  PlaySpinStartSound();
+  SpinTickB();
+  FillReelWindow();
+  DrawReelStrips();
+  DrawRepeated(13, 133, 119, 0, 3, 82);
+  DrawLineButtons(104, 0, 612);
+  DrawImage(14, 28, 0);
+  DrawImage(15, 28, 333);
+  DrawCycled(168, 254, 390, 9, 16);
+  DrawCycled(177, 300, 405, 5, 16);
+  DrawDenomination(182, 46, 381);
+  DrawReelMeters();
+  DrawReelHighlights();
+  DrawWinLines();
+  DrawAnimatedWinLine();
+  DrawImage(474, 55, 335);
+  DrawCodeCaptions();
+  DrawFreeGamesIndicator();
+  if (gState == 18) {
+    DrawHelpPage();
+    DrawLineButtons(104, 0, 612);
+  }
+}

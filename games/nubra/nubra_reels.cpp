@@ -1,0 +1,28 @@
+#include "games/nubra/nubra_reels.h"
+
+#include "cycle/reel_draw.h"
+#include "cycle/spin.h"
+#include "games/reel_screens.h"
+#include "kernel/main_loop.h"
+#include "presentation/draw.h"
+
+void DrawNubraReels() {
+  PlaySpinStartSound();
+  SpinTickC();
+  DrawReelStrips();
+  DrawRepeated(13, 24, 115, 0, 5, 66);
+  DrawLineButtons(82, 0, 608);
+  DrawImage(14, 33, 0);
+  DrawImage(15, 33, 360);
+  DrawCycled(172, 35, 383, 6, 16);
+  if (DrawNubraFlourish) DrawNubraFlourish();
+  DrawCellOverlay(0, 0);
+  DrawImage(224, 36, 385);
+  DrawDenomination(146, 38, 388);
+  DrawCodeCaptions();
+  DrawReelMeters();
+  DrawFreeGamesIndicator();
+  DrawWinLines();
+  DrawAnimatedWinLine();
+  if (gState == 18) DrawHelpPage();
+}

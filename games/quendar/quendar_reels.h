@@ -1,0 +1,5 @@
+// QUENDAR's reel screen: the whole game screen of states 0 to 30, redrawn every tick; it
+// drives the spin engine and the win count-up.
+#pragma once
+
+void DrawQuendarReels();

@@ -1,0 +1,6 @@
+// TERBIN's reel screen: the whole game screen of states 0 to 30, redrawn every tick; it
+// drives the spin engine and the win count-up.
+#pragma once
+
+void DrawTerbinReels();
+void DrawTerbinMeters();  // the meters, then the denomination sprite
