@@ -1,0 +1,35 @@
+// The card double-up of games 2 to 8 (states 30 and 50 to 58): a dealer card face up, four cards
+// face down; the player turns one, a higher rank doubles the win, a lower one loses it, an equal
+// one deals again. State 30 is also the door to the double-ups of games 0 and 1.
+#pragma once
+#include <cstdint>
+
+// TDoubleState, the cards as the states keep them and the double-up screens draw them.
+extern int32_t gDoubleCardPhase[5];  // Flip: turn-over phase of [0] dealer, [1..4] player's cards; 0 back, 7 face
+extern int32_t gDoubleCards[5];      // Card: [0] the dealer card, [1..4] the player's cards
+extern int32_t gDoubleChoice;        // Chosen: position 1..4 the player turned, 0 none
+extern bool gDoubleRedealUsed;       // RedealUsed: the re-deal of this double-up was used
+extern int32_t gDoubleRound;         // Rounds: deals in this double-up
+extern int32_t gDoubleMultiplier;    // multiplier of the current double-up (LUMO's changes it)
+
+inline constexpr int32_t kJoker = 52;   // above every other card
+inline constexpr int32_t kFaceUp = 7;   // last turn-over phase; phases 0..3 show the back
+
+// The dealer card's rank is drawn as r = Random(80) + 1; rank k takes r up to its bound.
+inline constexpr int32_t DoubleRankBounds[13] = {1, 3, 6, 11, 18, 26, 35, 45, 54, 62, 69, 75, 80};
+
+// Rank of a card: 0..12 for the 52 cards, 13 for the joker.
+constexpr int32_t CardRank(int32_t card) { return card / 4; }
+// The rank that a draw r of 1..80 gives.
+int32_t DoubleRankOf(int32_t r);
+
+// The first state of each game's double-up, written by state 30.
+inline constexpr uint16_t DoubleEntryStates[9] = {6450, 1150, 50, 50, 50, 50, 50, 50, 50};
+
+// The total bet reaches the BONUS BET setting and this double-up has not used its re-deal.
+bool DoubleRedealOffered();
+
+// The rules of the cards, in the generator's draw order.
+void DealDealerCard();          // Card[0]
+void ChooseDoubleCard(int32_t k);  // position k = 1..4 turned: its card, and the save of a loss
+void DealOtherCards();          // the three cards not chosen

@@ -1,0 +1,26 @@
+// MORSETT's card double-up screen.
+#include "cycle/double_up.h"
+#include "cycle/reel_draw.h"
+#include "games/common/card_double.h"
+#include "presentation/draw.h"
+#include "presentation/sound.h"
+
+namespace {
+
+constexpr int32_t kGame = 4;
+
+}  // namespace
+
+void DrawMorsettDouble() {
+  PlayDoubleUpCues(9, 10, 11);
+  DrawImage(105, 612, 0);
+  DrawImage(104, 0, 0);
+  DrawImage(14, 28, 0);
+  DrawImage(15, 28, 333);
+  DrawCycled(168, 254, 390, 9, 16);
+  DrawCycled(177, 300, 405, 5, 16);
+  DrawDenomination(182, 46, 381);
+  DrawDoubleMeters(DoubleMeters[kGame], DoubleMeterValues(), 308, {252, 335});
+  DrawImage(289, 28, 82);
+  DrawDoubleCards(CardLayouts[kGame]);
+}
