@@ -81,12 +81,17 @@ TEST_F(AttractTest, EveryGamePlaysItsLoopAndStartsTheNextSpin) {
       EXPECT_FALSE(gReelKey[2]);
       EXPECT_FALSE(gEarlyStop);
       EXPECT_EQ(gSpinSeed != 777777, l.freshSeed);
-      if (l.freshSeed) EXPECT_LT(gSpinSeed, 100000);
+      if (l.freshSeed) {
+        EXPECT_LT(gSpinSeed, 100000);
+      }
       uint32_t frames = 1;
       while (gStateTicks != 0 && frames < 1000) {
         const uint32_t t = gStateTicks;
-        if (t + 1 < l.linesFrom) ASSERT_FALSE(gWinLinesReady) << "frame " << t;
-        if (t >= l.linesFrom) ASSERT_TRUE(gWinLinesReady) << "frame " << t;
+        if (t >= l.linesFrom) {
+          ASSERT_TRUE(gWinLinesReady) << "frame " << t;
+        } else {
+          ASSERT_FALSE(gWinLinesReady) << "frame " << t;
+        }
         Frame();
         ++frames;
       }
@@ -108,8 +113,7 @@ TEST_F(AttractTest, TheFreshSeedComesBeforeTheFillerDrawnPositionByPosition) {
     Frame();
     const uint32_t after = RandSeed;
     RandSeed = before;
-    if (game == 0) EXPECT_EQ(gSpinSeed, int32_t(Random(100000)));
-    else EXPECT_EQ(gSpinSeed, 4242);
+    EXPECT_EQ(gSpinSeed, game == 0 ? int32_t(Random(100000)) : 4242);
     for (int32_t p = 3; p <= 254; ++p)
       for (int32_t r = 0; r < 5; ++r) ASSERT_EQ(gReelStrips[r][p], Random(11)) << r << "," << p;
     EXPECT_EQ(RandSeed, after);
@@ -154,7 +158,9 @@ TEST_F(AttractTest, TheDemonstrationShowsEveryLineOfTheLineMode) {
     while (gStateTicks < 230) Frame();
     const int32_t lines = GameLinesValues[size_t(mode)];
     EXPECT_TRUE(gLineWon[lines - 1]);
-    if (lines < kLineCount) EXPECT_FALSE(gLineWon[lines]);
+    if (lines < kLineCount) {
+      EXPECT_FALSE(gLineWon[lines]);
+    }
     EXPECT_EQ(gWinLineCount, lines);
     EXPECT_TRUE(gWinLinesReady);
     EXPECT_EQ(gWinLineX[8], 320);

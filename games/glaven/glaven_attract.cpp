@@ -1,6 +1,5 @@
 // GLAVEN's attract mode: the last game's screen spun again every 350 ticks.
 #include "games/common/attract.h"
-
-void DrawGlavenReels() __attribute__((weak));
+#include "games/glaven/glaven_reels.h"
 
 void DrawGlavenAttract() { AttractLastSeed(DrawGlavenReels); }

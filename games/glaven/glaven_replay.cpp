@@ -1,7 +1,6 @@
 // GLAVEN's page of the game history: its reel screen with the replay marks over it.
 #include "games/common/replay_page.h"
-
-void DrawGlavenReels() __attribute__((weak));
+#include "games/glaven/glaven_reels.h"
 
 namespace {
 constexpr int32_t kReplaySign = 125;

@@ -1,7 +1,6 @@
 // KESTO's attract mode: a demonstration spin every 550 ticks. Its reels make no screen of their
 // own in the attract mode, so every loop stops on the last cells again and shows their lines.
 #include "games/common/attract.h"
-
-void DrawKestoReels() __attribute__((weak));
+#include "games/kesto/kesto_reels.h"
 
 void DrawKestoAttract() { AttractFreshSeed(DrawKestoReels); }

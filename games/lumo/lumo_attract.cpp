@@ -4,10 +4,9 @@
 #include <numbers>
 
 #include "games/common/attract.h"
+#include "games/lumo/lumo_reels.h"
 #include "kernel/main_loop.h"
 #include "presentation/draw.h"
-
-void DrawLumoReels() __attribute__((weak));
 
 namespace {
 

@@ -1,7 +1,6 @@
 // LUMO's page of the game history: its reel screen with the replay marks over it.
 #include "games/common/replay_page.h"
-
-void DrawLumoReels() __attribute__((weak));
+#include "games/lumo/lumo_reels.h"
 
 namespace {
 constexpr int32_t kReplaySign = 336;

@@ -1,6 +1,5 @@
 // MORSETT's attract mode: a new random screen every 550 ticks.
 #include "games/common/attract.h"
-
-void DrawMorsettReels() __attribute__((weak));
+#include "games/morsett/morsett_reels.h"
 
 void DrawMorsettAttract() { AttractFreshSeed(DrawMorsettReels); }

@@ -1,6 +1,5 @@
 // NUBRA's attract mode: a new random screen every 550 ticks.
 #include "games/common/attract.h"
-
-void DrawNubraReels() __attribute__((weak));
+#include "games/nubra/nubra_reels.h"
 
 void DrawNubraAttract() { AttractFreshSeed(DrawNubraReels); }

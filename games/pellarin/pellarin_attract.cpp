@@ -1,6 +1,5 @@
 // PELLARIN's attract mode: a new random screen every 550 ticks.
 #include "games/common/attract.h"
-
-void DrawPellarinReels() __attribute__((weak));
+#include "games/pellarin/pellarin_reels.h"
 
 void DrawPellarinAttract() { AttractFreshSeed(DrawPellarinReels); }

@@ -1,6 +1,5 @@
 // QUENDAR's attract mode: a new random screen every 550 ticks.
 #include "games/common/attract.h"
-
-void DrawQuendarReels() __attribute__((weak));
+#include "games/quendar/quendar_reels.h"
 
 void DrawQuendarAttract() { AttractFreshSeed(DrawQuendarReels); }

@@ -1,7 +1,6 @@
 // TERBIN's page of the game history: its reel screen with the replay marks over it.
 #include "games/common/replay_page.h"
-
-void DrawTerbinReels() __attribute__((weak));
+#include "games/terbin/terbin_reels.h"
 
 namespace {
 constexpr int32_t kReplaySign = 139;

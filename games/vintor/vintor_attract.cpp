@@ -1,6 +1,5 @@
 // VINTOR's attract mode: a new random screen every 550 ticks.
 #include "games/common/attract.h"
-
-void DrawVintorReels() __attribute__((weak));
+#include "games/vintor/vintor_reels.h"
 
 void DrawVintorAttract() { AttractFreshSeed(DrawVintorReels); }
