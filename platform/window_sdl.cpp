@@ -2,10 +2,12 @@
 // button-lamp strip below it, the 12 ms timer, keys as Windows virtual-key codes and the mouse.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/lamp_strip.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -13,11 +15,10 @@ namespace plat {
 // Provided by the audio and lamp units when they are linked in.
 bool OpenAudioDevice() __attribute__((weak));
 void CloseAudioDevice() __attribute__((weak));
-void DrawLampStrip(uint32_t* argb, int width, int height, const uint8_t lamps[9]) __attribute__((weak));
 
 namespace {
 
-constexpr int kStripH = 48;  // the lamp strip below the picture; the picture is never covered
+constexpr int kStripH = kLampStripH;  // below the picture; the picture is never covered
 
 // SDL key to the Windows virtual-key code the button read expects; 0 for keys it has none for.
 uint16_t VirtualKey(const SDL_Keysym& k) {
@@ -144,8 +145,8 @@ class WindowBackend : public Backend {
     float lx = 0, ly = 0;
     // Undo the letterboxing of full screen: positions are pixels of the 640 x 480 picture.
     SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
-    x = int(lx < 0 ? lx - 1 : lx);
-    y = int(ly < 0 ? ly - 1 : ly);
+    x = int(std::floor(lx));
+    y = int(std::floor(ly));
     button = (buttons & SDL_BUTTON_LMASK) != 0;
   }
   void ToggleFullScreen() override {
@@ -207,7 +208,7 @@ class WindowBackend : public Backend {
     SDL_RenderPresent(renderer_);
   }
   void RedrawStrip() {
-    if (DrawLampStrip) DrawLampStrip(stripPixels_.data(), kScreenW, kStripH, lamps_);
+    DrawLampStrip(stripPixels_.data(), kScreenW, kStripH, lamps_);
     SDL_UpdateTexture(strip_, nullptr, stripPixels_.data(), kScreenW * 4);
   }
 
