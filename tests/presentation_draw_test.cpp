@@ -1,0 +1,255 @@
+// Drawing helpers, drum pictures, the fade's scaling, the count-up and the frame animation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/fade.h"
+#include "kernel/main_loop.h"
+#include "money/counters.h"
+#include "platform/pictures.h"
+#include "presentation/anim.h"
+#include "presentation/countup.h"
+#include "presentation/draw.h"
+#include "presentation/resources.h"
+#include "service/settings.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using testing_support::HeadlessScope;
+
+TEST(PresentationBlit, ClipsOnEverySideAtAnyOffset) {
+  HeadlessScope scope;
+  plat::Surface& s = scope.backend.Back();
+  const plat::Picture p = plat::Picture::Filled(100, 80, 0x1111);
+  const int offsets[][2] = {{-50, -40}, {600, 450}, {-99, 0},       {639, 479},  {-100, 0},
+                            {640, 0},   {0, -80},   {0, 480},       {-2147483647, 5},
+                            {2147483600, 5}, {5, -2147483647}, {300, 2147483000}};
+  for (auto& o : offsets) {
+    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+    plat::Blit(s, p, o[0], o[1]);
+    plat::BlitStretched(s, p, o[0], o[1], 300, 200);
+    long n = 0;
+    for (uint16_t v : s.px) n += v != 0;
+    const long x0 = std::max<long>(o[0], 0), x1 = std::min<long>(long(o[0]) + 300, 640);
+    const long y0 = std::max<long>(o[1], 0), y1 = std::min<long>(long(o[1]) + 200, 480);
+    EXPECT_EQ(n, std::max(0L, x1 - x0) * std::max(0L, y1 - y0)) << o[0] << "," << o[1];
+  }
+}
+
+TEST(PresentationBlit, KeyedPixelsLeaveTheScreenAndPatternZeroIsDrawn) {
+  HeadlessScope scope;
+  plat::Surface& s = scope.backend.Back();
+  std::fill(std::begin(s.px), std::end(s.px), uint16_t(7));
+  plat::Picture p = plat::Picture::Filled(4, 1, 0xF81F);
+  p.At(1, 0) = 0x0001;
+  p.At(3, 0) = 0x0003;
+  p.transparent = true;
+  p.key = 0xF81F;
+  p.patternWidth = 2;
+  plat::Blit(s, p, 10, 10);
+  EXPECT_EQ(s.Row(10)[10], 7);
+  EXPECT_EQ(s.Row(10)[11], 1);
+  EXPECT_EQ(s.Row(10)[12], 7);  // the second pattern is not drawn
+  EXPECT_EQ(s.Row(10)[13], 7);
+}
+
+// A digit font of 20-pixel pictures 100..110 whose pixels name their index.
+void LoadDigits(int width) {
+  DXImageList.assign(111, plat::Picture());
+  for (int d = 0; d <= 10; ++d) DXImageList[size_t(100 + d)] = plat::Picture::Filled(width, 1, uint16_t(100 + d));
+}
+
+std::vector<std::pair<int, int>> Runs(const plat::Surface& s, int y) {
+  std::vector<std::pair<int, int>> runs;  // (x, picture) where a picture starts
+  for (int x = 0; x < 640; ++x)
+    if (s.Row(y)[x] != 0 && (x == 0 || s.Row(y)[x - 1] != s.Row(y)[x])) runs.push_back({x, s.Row(y)[x]});
+  return runs;
+}
+
+TEST(PresentationNumbers, CentredOnTheDigitZeroWidth) {
+  HeadlessScope scope;
+  plat::Surface& s = scope.backend.Back();
+  LoadDigits(20);
+  struct Case {
+    int value;
+    std::vector<std::pair<int, int>> runs;
+  } cases[] = {
+      {1205, {{280, 101}, {300, 102}, {320, 100}, {340, 105}}},
+      {0, {{310, 100}}},
+      {7, {{310, 107}}},
+  };
+  for (const Case& c : cases) {
+    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+    DrawNumber(c.value, 100, 320, 5);
+    EXPECT_EQ(Runs(s, 5), c.runs) << c.value;
+  }
+  std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+  DrawNumberIfPositive(0, 100, 320, 5);
+  EXPECT_TRUE(Runs(s, 5).empty());
+  DXImageList.assign(1, plat::Picture::Filled(45, 1, 9));
+  DrawImageCentred(0, 6, 100);
+  EXPECT_EQ(Runs(s, 6), (std::vector<std::pair<int, int>>{{78, 9}}));
+  DrawImage(5000, 0, 0);  // an index the pack lacks draws nothing
+  DrawImage(-1, 0, 0);
+}
+
+TEST(PresentationNumbers, MoneyText) {
+  char buf[32];
+  EXPECT_STREQ(MoneyText(12345, buf), " 1234.50 ");
+  EXPECT_STREQ(MoneyText(5, buf), " 0.50 ");
+  EXPECT_STREQ(MoneyText(0, buf), " 0.00 ");
+  EXPECT_STREQ(MoneyText(-15, buf), " -1.50 ");
+}
+
+// A 6 x h symbol whose rows are distinct greys.
+plat::Picture Rows(int h) {
+  plat::Picture p = plat::Picture::Filled(6, h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < 6; ++x) p.At(x, y) = plat::Rgb565(uint8_t(y * 2), uint8_t(255 - y), 200);
+  return p;
+}
+
+uint16_t Dark(uint16_t px, int d) {
+  uint8_t c[3];
+  plat::Rgb565ToRgb(px, c[0], c[1], c[2]);
+  for (uint8_t& b : c) b = uint8_t(std::lround(b / (d * d / 2200.0 + 1)));
+  return plat::Rgb565(c[0], c[1], c[2]);
+}
+
+TEST(PresentationDrum, RowsBendTowardsTheEdgesOverTheGameBackground) {
+  const int h = 86;
+  const plat::Picture src = Rows(h);
+  struct Case {
+    bool top;
+    int srcRow, dstRow;
+  } cases[] = {
+      {true, 3, 6},    // rows 0 to 3 all land on 6 (round(t x t / 190) + 2); the last one stays
+      {true, 11, 9},   // t = 37: 7.2 -> 7
+      {true, 69, 50},  // t = 95: 47.5 rounds to the even 48
+      {true, 59, 40},  // t = 85: 38.03 -> 38
+      {false, 85, 81}, // t = 22: 85 - (round(2.55) + 1)
+      {false, 0, 24},  // t = 107: 85 - (round(60.26) + 1)
+  };
+  const plat::Picture top = DrumTopView(src, 0xFFFFFF);
+  const plat::Picture bottom = DrumBottomView(src, 0x95F8FE);
+  for (const Case& c : cases) {
+    const plat::Picture& v = c.top ? top : bottom;
+    const int d = c.top ? (h - 1) - c.dstRow : c.dstRow;
+    EXPECT_EQ(v.At(3, c.dstRow), Dark(src.At(3, c.srcRow), d)) << c.srcRow << "->" << c.dstRow;
+  }
+  // Row 0 of the top view is never written: the background, darkened most.
+  EXPECT_EQ(top.At(0, 0), Dark(plat::Rgb565FromBgr(0xFFFFFF), h - 1));
+  EXPECT_EQ(bottom.At(0, h - 1), Dark(plat::Rgb565FromBgr(0x95F8FE), h - 1));
+  EXPECT_EQ(DrumBackground(7), 0x95F8FEu);
+  EXPECT_EQ(DrumBackground(1), 0xFFFFFFu);
+  EXPECT_EQ(DrumBackground(2), 0xFFFFFFu);
+}
+
+TEST(PresentationFade, ScalingIsByteTimesLevelDiv32) {
+  std::vector<uint32_t> src(kFadeWords, 0xFFFFFFFFu), dst(kFadeWords);
+  const int cases[][2] = {{28, 223}, {4, 31}, {1, 7}, {31, 247}, {32, 255}, {0, 0}};
+  for (auto& c : cases) {
+    ScaleBrightness(src.data(), dst.data(), c[0]);
+    EXPECT_EQ(dst[0], uint32_t(c[1]) * 0x01010101u) << c[0];
+    EXPECT_EQ(dst[kFadeWords - 1], dst[0]);
+  }
+  src[0] = 0x80402010u;
+  ScaleBrightness(src.data(), dst.data(), 16, 1);
+  EXPECT_EQ(dst[0], 0x40201008u);
+}
+
+TEST(PresentationFade, FiveFramesOutSixIn) {
+  HeadlessScope scope;
+  EffectsInit();
+  std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0xFFFF));
+  FadeOut();
+  EXPECT_EQ(scope.backend.flips, 5u);
+  EXPECT_EQ(scope.backend.Back().px[0], plat::Rgb565(31, 31, 31));  // level 4 of white
+  std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0xFFFF));
+  FadeIn();
+  EXPECT_EQ(scope.backend.flips, 11u);
+  EXPECT_EQ(scope.backend.Back().px[0], plat::Rgb565(247, 247, 247));  // level 31
+  EffectsDone();
+}
+
+// Runs the count-up one tick at a time (the main loop advances gTick2) until it ends.
+std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
+  gDenom = denom;
+  gPrize = credits * uint32_t(denom);
+  gCredit = 500;
+  gLastWin = 0;
+  gTick2 = 0;
+  StartCountUp();
+  std::vector<uint32_t> steps;
+  for (int tick = 0; tick < 100000 && gCountingUp; ++tick) {
+    const uint32_t before = gCountRest;
+    StepCountUp();
+    if (gCountRest != before) steps.push_back(before - gCountRest);
+    ++gTick2;
+  }
+  EXPECT_FALSE(gCountingUp);
+  EXPECT_EQ(gShownCredit, 500 + gPrize);
+  return steps;
+}
+
+TEST(PresentationCountUp, StepsFollowTheTrailingZeros) {
+  gVolume = 0;  // the clicks are not needed here
+  auto s120 = CountUp(120, 1);
+  ASSERT_EQ(s120.size(), 12u);
+  EXPECT_EQ(std::count(s120.begin(), s120.end(), 1u), 10);
+  EXPECT_EQ(s120[10], 10u);
+  EXPECT_EQ(s120[11], 100u);
+  auto s100 = CountUp(100, 1);
+  EXPECT_EQ(s100.size(), 19u);
+  EXPECT_EQ(s100.back(), 10u);
+  EXPECT_EQ(CountUp(1, 1).size(), 1u);
+  auto s10 = CountUp(3, 10);
+  EXPECT_EQ(s10, (std::vector<uint32_t>{10, 10, 10}));
+}
+
+TEST(PresentationCountUp, FirstStepComesOnTheThirdTickAndTensEverySixth) {
+  gVolume = 0;
+  gDenom = 1;
+  gPrize = 11;
+  gCredit = 0;
+  gTick2 = 0;
+  StartCountUp();
+  std::vector<int> at;
+  for (int tick = 0; tick < 40 && gCountingUp; ++tick) {
+    const uint32_t before = gCountRest;
+    StepCountUp();
+    if (gCountRest != before) at.push_back(tick);
+    ++gTick2;
+  }
+  // 11 -> 10 at tick 2; then the rest ends in a zero: gTick2 restarts, a step of 10 five ticks on.
+  EXPECT_EQ(at, (std::vector<int>{2, 8}));
+}
+
+TEST(PresentationAnim, FramesAndRunningAcrossTheTickWrap) {
+  for (uint32_t start : {100u, 0xFFFFFFF0u}) {
+    gTick = start;
+    TAnim a(50, 10, 0, 0, 3);
+    gTick = start + 2;
+    EXPECT_EQ(a.Frame(), 0);
+    gTick = start + 27;
+    EXPECT_EQ(a.Frame(), 9);
+    gTick = start + 29;
+    EXPECT_TRUE(a.Running());
+    gTick = start + 30;
+    EXPECT_FALSE(a.Running());
+    EXPECT_EQ(a.Frame(), 9);
+    gTick = start + 1000000;
+    EXPECT_EQ(a.Frame(), 9);
+  }
+  gTick = 7;
+  TAnim one(1, 1, 0, 0, 4);
+  gTick = 10;
+  EXPECT_TRUE(one.Running());
+  gTick = 11;
+  EXPECT_FALSE(one.Running());
+  EXPECT_EQ(one.Frame(), 0);
+}
+
+}  // namespace
