@@ -330,10 +330,12 @@ const std::map<std::string, Kind>& Kinds() {
            const std::string t = Expand(it.text, f, it.first);
            const size_t sp = t.find(' ');
            const std::string big = t.substr(0, sp), small = sp == std::string::npos ? "" : t.substr(sp + 1);
-           CentredText(cr, big, it.w / 2.0, 24, FitText(cr, big, it.w - 6, 26), m.theme.Get("accent"),
+           // Below the markers, clear of the bet figures the screens draw at the top.
+           const double y = it.h - 62;
+           CentredText(cr, big, it.w / 2.0, y, FitText(cr, big, it.w - 6, 26), m.theme.Get("accent"),
                        m.theme.Get("dark"), 2);
            if (!small.empty())
-             CentredText(cr, small, it.w / 2.0, 46, FitText(cr, small, it.w - 4, 10), m.theme.Get("text"),
+             CentredText(cr, small, it.w / 2.0, y + 22, FitText(cr, small, it.w - 4, 10), m.theme.Get("text"),
                          m.theme.Get("dark"), 0);
          }
        }},
