@@ -7,14 +7,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/lamp_strip.h"
 #include "platform/platform.h"
 
 namespace plat {
 
-// Provided by the audio and lamp units when they are linked in.
-bool OpenAudioDevice() __attribute__((weak));
-void CloseAudioDevice() __attribute__((weak));
 
 namespace {
 
@@ -114,13 +112,13 @@ class WindowBackend : public Backend {
     stripPixels_.assign(size_t(kScreenW) * kStripH, 0xFF000000u);
     RedrawStrip();
     SDL_RaiseWindow(window_);
-    if (OpenAudioDevice) OpenAudioDevice();
+    OpenAudioDevice();  // no sound device is no failure: the cabinet plays silently
     Present();
     return true;
   }
 
   ~WindowBackend() override {
-    if (CloseAudioDevice) CloseAudioDevice();
+    CloseAudioDevice();
     if (strip_) SDL_DestroyTexture(strip_);
     if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
