@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "cycle/game_round_vars.h"
 #include "cycle/reel_draw.h"
-#include "cycle/spin.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "service/settings.h"
@@ -59,16 +57,12 @@ void DrawGameReels() { CallScreen(Current().reels); }
 void DrawGameDouble() { CallScreen(Current().dbl); }
 void DrawGameAttract() { CallScreen(Current().attract); }
 
-bool CallFreeGamesAward() {
-  if (!Current().freeGamesAward) return false;
-  Current().freeGamesAward();
-  return true;
+void CallFreeGamesAward() {
+  if (Current().freeGamesAward) Current().freeGamesAward();
 }
 
-bool CallBonusTrigger() {
-  if (!Current().bonusTrigger) return false;
-  Current().bonusTrigger();
-  return true;
+void CallBonusTrigger() {
+  if (Current().bonusTrigger) Current().bonusTrigger();
 }
 
 // State 12, free games won: the game's award hook shows the scatters, counts the free games up

@@ -83,9 +83,9 @@ void DrawGameReels();    // states 0 to 30
 void DrawGameDouble();   // the double-up screens
 void DrawGameAttract();  // state 200
 
-// The current game's hooks of states 12 and 14; false when the game has none linked in.
-bool CallFreeGamesAward();
-bool CallBonusTrigger();
+// The current game's hooks of states 12 and 14, run once per tick of the state.
+void CallFreeGamesAward();
+void CallBonusTrigger();
 
 // The state of each game's second bonus (0 none).
 inline constexpr uint16_t SecondBonusStates[kGameCount] = {0, 0, 0, 0, 4200, 5200, 0, 0, 8200};
