@@ -149,9 +149,23 @@ class WindowBackend : public Backend {
   }
   void ToggleFullScreen() override {
     full_ = !full_;
-    SDL_SetWindowFullscreen(window_, full_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Full screen is a borderless window over the whole display, the picture letterboxed in it;
+    // this needs nothing of a window manager.
+    if (full_) {
+      SDL_GetWindowPosition(window_, &savedX_, &savedY_);
+      SDL_Rect display{0, 0, kScreenW, kScreenH + kStripH};
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display);
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowResizable(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+      SDL_SetWindowResizable(window_, SDL_TRUE);
+      SDL_SetWindowSize(window_, kScreenW, kScreenH + kStripH);
+      SDL_SetWindowPosition(window_, savedX_, savedY_);
+    }
     SDL_ShowCursor(full_ ? SDL_DISABLE : SDL_ENABLE);
-    if (!full_) SDL_SetWindowResizable(window_, SDL_TRUE);
     Present();
   }
   bool FullScreen() const override { return full_; }
@@ -220,6 +234,7 @@ class WindowBackend : public Backend {
   int interval_ = 1000;
   bool timerOn_ = false;
   bool full_ = false;
+  int savedX_ = 0, savedY_ = 0;  // window placement before full screen
   bool closeRequested_ = false;
 };
 
