@@ -1,0 +1,196 @@
+// Every picture a reel screen draws is in its game's pack: each game's screen is drawn through
+// the states, line modes, captions, help pages and features it shows, with the pack's pictures
+// made see-through and every missing index replaced by an opaque picture of its own colour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "cycle/game_dispatch.h"
+#include "cycle/game_round_vars.h"
+#include "cycle/modes.h"
+#include "cycle/reel_draw.h"
+#include "cycle/spin.h"
+#include "kernel/main_loop.h"
+#include "money/counters.h"
+#include "money/lines.h"
+#include "money/screen.h"
+#include "platform/pictures.h"
+#include "presentation/countup.h"
+#include "presentation/draw.h"
+#include "presentation/pack_format.h"
+#include "presentation/resources.h"
+#include "presentation/sound.h"
+#include "service/settings.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using testing_support::HeadlessScope;
+
+constexpr uint16_t kMissingTag = 0xF000;  // RGB565 colours 0xF000 | index mark a missing picture
+constexpr int kListSize = 1024;  // above every index a reel screen draws
+
+class ScreenPicturesTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    const std::string path = testing_support::RunDir() + "/" + GamePacks[GetParam()];
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(path, kMaxPackFileSize, file, error)) << error;
+    ASSERT_TRUE(DecodePack(file, pack, waves, error)) << error;
+    // The pack's pictures draw nothing; a missing one leaves a block in its own colour.
+    DXImageList.assign(kListSize, plat::Picture());
+    for (int i = 0; i < kListSize; ++i) {
+      const bool present = size_t(i) < pack.size() && !pack[size_t(i)].Empty();
+      plat::Picture& p = DXImageList[size_t(i)];
+      if (present) {
+        p = pack[size_t(i)];
+        p.transparent = true;
+        p.key = 0x0001;
+        std::fill(p.px.begin(), p.px.end(), uint16_t(0x0001));
+      } else {
+        p = plat::Picture::Filled(96, 64, uint16_t(kMissingTag | i));
+      }
+    }
+    DXImageListUp.clear();
+    DXImageListDown.clear();
+    DXImageListTemp.assign(1, plat::Picture::Filled(640, 480, 0));
+    gGame = GetParam();
+    gAllowedWin = 0xFFFFFFFFu;  // any screen the spin generates may pay
+    gSpinSeed = 0;
+    gCredit = 5000;
+    gPrize = 300;
+    gLastWin = 20;
+    gBet = 2;
+    gLines = 9;
+    gTotalBet = 18;
+    gDenom = 10;
+    gDenomType = 3;
+    gBonusBetIndex = 3;
+    gCountingUp = false;
+    gFreeGames = 0;
+    gFreeGamesEnded = false;
+    gWinShowTicks = 700;
+    gWinLinesReady = false;
+    for (int32_t& h : gReelHighlight) h = -1;
+    for (auto& reel : gCellImages) std::fill(std::begin(reel), std::end(reel), 0);
+  }
+  void TearDown() override {
+    DXImageList.clear();
+    gGame = 0;
+    gState = 0;
+    gStateTicks = 0;
+  }
+
+  // Draws one frame and reports the missing picture it showed, -1 for none.
+  int DrawFrame() {
+    plat::Surface& s = scope.backend.Back();
+    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+    DrawGameReels();
+    static int count[0x1000];
+    std::fill(std::begin(count), std::end(count), 0);
+    for (uint16_t v : s.px)
+      if ((v & 0xF000) == kMissingTag) ++count[v & 0x0FFF];
+    for (int i = 0; i < kListSize; ++i)
+      if (count[i] > 100) return i;  // no text or line has these colours
+    return -1;
+  }
+
+  void Expect(const std::string& what) {
+    const int missing = DrawFrame();
+    if (missing >= 0) failures[missing] = what;
+  }
+
+  HeadlessScope scope;
+  plat::PictureList pack;
+  plat::WaveList waves;
+  std::map<int, std::string> failures;  // missing index -> the first frame that drew it
+};
+
+TEST_P(ScreenPicturesTest, EveryPictureOfTheReelScreenIsInThePack) {
+  for (int32_t mode = 0; mode < 3; ++mode) {
+    gGameLinesIndex = mode;
+    gLines = GameLinesValues[size_t(mode)];
+    const std::string m = " mode " + std::to_string(mode);
+    // A spin of the game's style from its first tick to rest, then a win with every line.
+    gState = 3;
+    for (uint32_t t = 1; t < 220; t += 3) {
+      gStateTicks = t;
+      Expect("spin tick " + std::to_string(t) + m);
+    }
+    for (int32_t l = 0; l < gLines; ++l) gLineWon[l] = true;
+    gState = 4;
+    for (uint32_t t = 0; t < 20; ++t) {
+      gStateTicks = t;
+      Expect("presentation tick " + std::to_string(t) + m);
+    }
+    // Every status code, in the states that show them, at both halves of each blink.
+    const uint16_t states[] = {0, 1, 2, 5, 6, 7, 9, 10, 12, 14, 15, 16, 19, 601};
+    for (uint16_t st : states)
+      for (int32_t code = 0; code < 16; ++code)
+        for (uint32_t tick : {0u, 120u}) {  // 120: the second half of every blink and phase
+          gState = st;
+          gStatusMsg = code;
+          gTick = tick;
+          gStateTicks = tick;
+          gSpinParity = tick != 0;
+          Expect("state " + std::to_string(st) + " code " + std::to_string(code) + m);
+        }
+    // Help pages, with a fixed and a chosen denomination.
+    gState = 18;
+    gStatusMsg = 13;
+    for (int32_t type : {3, 9})
+      for (int32_t page = 0; page < HelpPages[gGame]; ++page) {
+        gDenomType = type;
+        gHelpPage = page;
+        Expect("help page " + std::to_string(page) + m);
+      }
+  }
+  gState = 0;
+  // Every denomination.
+  for (int32_t d : {1, 2, 5, 10, 20, 50, 100}) {
+    gDenom = d;
+    Expect("denomination " + std::to_string(d));
+  }
+  gDenom = 10;
+  // Free games left and the last free game.
+  gState = 3;
+  gStateTicks = 150;
+  gFreeGames = 4;
+  Expect("free games left");
+  gFreeGames = 0;
+  gFreeGamesEnded = true;
+  Expect("last free game");
+  gFreeGamesEnded = false;
+  // The count-up of a taken win.
+  gState = 7;
+  StartCountUp();
+  Expect("count-up");
+  gCountingUp = false;
+  // The reel highlights of the award and trigger hooks, every marker value.
+  for (int r = 0; r < 5; ++r) gReelStrips[r][0] = uint8_t(r % 2 ? 9 : 10);
+  for (int32_t v = 0; v <= 16; ++v) {
+    for (int32_t& h : gReelHighlight) h = v;
+    Expect("reel highlight " + std::to_string(v));
+  }
+  for (int32_t& h : gReelHighlight) h = -1;
+  for (const auto& [index, frame] : failures)
+    ADD_FAILURE() << GameTitles[gGame] << " picture " << index << " is missing (" << frame << ")";
+}
+
+TEST_P(ScreenPicturesTest, EverySoundOfTheReelScreenIsInThePack) {
+  // The reel screens and the states under them play sounds 0 to 5, 8, the spin sounds 12 to
+  // 18, the big-win sounds 24 and 33 and VINTOR's hidden sound 34.
+  const int sounds[] = {0, 1, 2, 3, 4, 5, 8, 12, 13, 14, 15, 16, 17, 18, 24, 33, 34};
+  for (int s : sounds) {
+    ASSERT_LT(size_t(s), waves.size()) << GameTitles[GetParam()] << " sound " << s;
+    EXPECT_FALSE(waves[size_t(s)].samples.empty()) << GameTitles[GetParam()] << " sound " << s;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, ScreenPicturesTest, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(GameTitles[i.param]); });
+
+}  // namespace
