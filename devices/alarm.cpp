@@ -3,7 +3,7 @@
 #include "devices/keyboard.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
+#include "presentation/sound.h"
 #include "service/settings.h"
 
 uint8_t gAlarmLock;
@@ -28,6 +28,6 @@ void AlarmBeep() {
   // The beep plays at the alarm's own volume, whatever the game's volume is.
   const int32_t volume = gVolume;
   gVolume = gAlarmVolume;
-  if (PlaySound) PlaySound(kAlarmSound, 0, 0, 63);
+  PlaySound(kAlarmSound, 0, 0, 63);
   gVolume = volume;
 }

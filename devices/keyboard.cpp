@@ -2,7 +2,8 @@
 
 #include "kernel/main_window.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
+#include "devices/cabinet_io.h"
+#include "devices/lamps.h"
 #include "kernel/touch.h"
 #include "money/random.h"
 
@@ -81,7 +82,7 @@ void ClearInputFlags() {
 
 void KeyboardInit() {
   ClearButtons();
-  if (LampsOff) LampsOff();
+  LampsOff();
 }
 
 void ClearButtons() {
@@ -96,7 +97,7 @@ void ReadButtons() {
       if (k.key == gLastKey) *k.flag = true;
     if (gLastKey != kKeyA) gLastKey = 0;
   }
-  if (CabinetInputs) CabinetInputs();
+  CabinetInputs();
 }
 
 bool AnyButton() {

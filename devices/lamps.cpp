@@ -5,7 +5,6 @@
 #include "devices/keyboard.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
 #include "money/counters.h"
 #include "money/screen.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/seams.h"
+#include "kernel/fade.h"
 #include "platform/platform.h"
 
 // A screen whose unit is not linked in is not found, like a state without a procedure.
@@ -75,7 +75,7 @@ void DrawStep() {
   if (!proc) FatalError("Not found drawing procedure " + std::to_string(gState));
   proc();
   if (gFadeNext) {
-    if (FadeIn) FadeIn();
+    FadeIn();
     gFadeNext = false;
   }
   b.Flip();

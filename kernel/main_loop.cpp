@@ -10,7 +10,12 @@
 #include "kernel/fatal.h"
 #include "kernel/main_window.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
+#include "devices/alarm.h"
+#include "devices/bill_acceptor.h"
+#include "devices/lamps.h"
+#include "kernel/fade.h"
+#include "presentation/sound.h"
+#include "service/cash_history.h"
 #include "kernel/touch.h"
 #include "kernel/store.h"
 #include "money/counters.h"
@@ -67,18 +72,18 @@ StateProc FindStateProc(uint16_t state) {
 
 // Steps 1 to 8: device work and inserted money.
 static void DeviceStep() {
-  if (gAlarmVolume > 0 && AlarmTick) AlarmTick();
+  if (gAlarmVolume > 0) AlarmTick();
   if (gTouchType > 0) TouchScreenRefresh();
   ReadButtons();
-  uint32_t money = BillAcceptorRead ? BillAcceptorRead() : 0;
+  uint32_t money = BillAcceptorRead();
   if (gBtnTestCredit && gTestMode && gCredit < kTestCreditLimit) money += 100;
   if (money > 0) {
-    if (AddBill) AddBill(money);
+    AddBill(money);
     gBillCountdown = 50;
     gFlushCounters = false;
     if (gCredit == 0) gLastWin = 0;
     gCredit += money * 10;
-    if (PlaySound) PlaySound(5, 0, 0, 63);
+    PlaySound(5, 0, 0, 63);
     // The player's money is on the store before anything else can happen to the machine.
     StoreSaveCounters();
   }
@@ -109,7 +114,7 @@ static void DispatchLoop() {
 void MainTick() {
   DeviceStep();
   DispatchLoop();
-  if (gFadeNext && FadeOut) FadeOut();
+  if (gFadeNext) FadeOut();
   ++gTick;
   ++gTick2;
   ++gTick4;
@@ -120,5 +125,5 @@ void MainTick() {
   if (gWinShowTicks < kWinShowHeld) ++gWinShowTicks;
   // Free-running: wraps like the unsigned counters instead of overflowing a signed one.
   gWinLineTicks = int32_t(uint32_t(gWinLineTicks) + 1u);
-  if (ShowLamps) ShowLamps();
+  ShowLamps();
 }

@@ -13,7 +13,14 @@
 #include "kernel/log.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
+#include "cycle/replay.h"
+#include "cycle/spin.h"
+#include "devices/bill_acceptor.h"
+#include "devices/key_reader.h"
+#include "kernel/fade.h"
+#include "money/comb_table.h"
+#include "presentation/resources.h"
+#include "service/cash_history.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
@@ -65,23 +72,23 @@ void TForm1::FormCreate() {
     uint64_t counter = plat::PerformanceCounter();
     RandSeed = uint32_t(counter ? counter : plat::Milliseconds());
     StoreOpen();
-    if (LoadCombinationTable) LoadCombinationTable();
-    if (InitResources) InitResources();
-    if (ReplayInit) ReplayInit();
-    if (ResetReelEffects) ResetReelEffects();
-    if (ClearServiceHistory) ClearServiceHistory();
-    if (EffectsInit) EffectsInit();
+    LoadCombinationTable();
+    InitResources();
+    ReplayInit();
+    ResetReelEffects();
+    ClearServiceHistory();
+    EffectsInit();
     KeyboardInit();
     gStateTicks = gTick = gTick2 = gTick4 = 0;
     gState = gPrize > 0 ? 7 : 0;
     gPrevState = gState;
-    if (StartKeyReaderThread) StartKeyReaderThread();
-    if (BillAcceptorOpen) BillAcceptorOpen();
+    StartKeyReaderThread();
+    BillAcceptorOpen();
     gStartTime = DateTimeFromUnix(std::chrono::duration<double>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count());
     plat::TheBackend().SetTimer(12, false);
-    if (StartPulseThread) StartPulseThread();
+    StartPulseThread();
     plat::TheBackend().SetTimer(12, true);
   } catch (const FatalStop&) {
     // The start-up ends here; the red screen stays until the window is closed.
@@ -92,9 +99,9 @@ void TForm1::FormClose() {
   if (closed) return;
   closed = true;
   plat::TheBackend().SetTimer(12, false);
-  if (EffectsDone) EffectsDone();
-  if (KeyReaderClose) KeyReaderClose();
-  if (SuspendPulseThread) SuspendPulseThread();
+  EffectsDone();
+  KeyReaderClose();
+  SuspendPulseThread();
   if (gTestMode) LogClose();
   StoreClose();
 }

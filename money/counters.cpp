@@ -1,6 +1,6 @@
 #include "money/counters.h"
 
-#include "kernel/seams.h"
+#include "cycle/replay.h"
 #include "kernel/log.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
@@ -55,7 +55,7 @@ void CheckCounters() {
     gPrize = 0;
     gKeyIn = 0;
     gLastWin = 0;
-    if (ReplayInit) ReplayInit();
+    ReplayInit();
     StoreSaveCounters();
   }
 }

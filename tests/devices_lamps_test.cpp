@@ -9,7 +9,6 @@
 #include "devices/lamps.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
 #include "money/counters.h"
 #include "money/screen.h"
 #include "platform/lamp_strip.h"

@@ -6,7 +6,6 @@
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/main_window.h"
-#include "kernel/seams.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "test_support.h"
@@ -20,11 +19,9 @@ TEST(StartUp, AMissingTableStopsTheStartUpAndTheShutDownIsStillSafe) {
   gFatalStopped = false;
   TForm1 form;
   form.FormCreate();
-  if (LoadCombinationTable) {
-    EXPECT_TRUE(gFatalStopped);
-    EXPECT_FALSE(hs.backend.TimerEnabled()) << "the timer is never enabled";
-    EXPECT_EQ(gBuildDate, "not defined") << "no program file in this directory";
-  }
+  EXPECT_TRUE(gFatalStopped);
+  EXPECT_FALSE(hs.backend.TimerEnabled()) << "the timer is never enabled";
+  EXPECT_EQ(gBuildDate, "not defined") << "no program file in this directory";
   form.FormClose();  // no thread was started; nothing to stop
   form.FormClose();
   EXPECT_TRUE(form.closed);

@@ -11,7 +11,7 @@
 
 #include "kernel/main_window.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
+#include "presentation/resources.h"
 #include "platform/platform.h"
 
 namespace {
@@ -77,9 +77,7 @@ int main() {
     } else if (cmd == "release" && w.size() == 1) {
       backend.mouseDown = false;
     } else if (cmd == "load" && w.size() == 1) {
-      if (ShowLoadingAndLoad) ShowLoadingAndLoad();
-      else if (InitResources) InitResources();
-      else std::printf("error: no resources to load\n");
+      ShowLoadingAndLoad();
     } else if (const reg::Command* c = reg::FindCommand(cmd)) {
       bool ok = true;
       std::string out = (*c)(std::vector<std::string>(w.begin() + 1, w.end()), ok);
