@@ -3,30 +3,19 @@
 #include <numbers>
 
 #include "cycle/double_up.h"
-#include "cycle/game_dispatch.h"
 #include "games/common/card_double.h"
 #include "games/reel_screens.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
-#include "platform/canvas.h"
-#include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
 // The re-deal sign's frames, one digit per frame.
 inline constexpr char GlavenRedealFrames[] = "00000000000000000012345678987654321000000000";
 
-namespace {
-
-constexpr int32_t kGame = 3;
-
-}  // namespace
-
 void DrawGlavenDouble() {
   PlayDoubleUpCues(11, 12, 13);
-  const int32_t L = ReelAreaLefts[kGame], T = ReelAreaTops[kGame];
-  plat::FillRect(plat::TheBackend().Back(), L - 3, T - 4, L + 5 * ReelPitches[kGame] + 2,
-                 T + 1 + ReelAreaHeights[kGame], 0x000000);
+  FillReelWindow();  // the reel window of the reel screen, black
   DrawImage(26, 0, 375);
   DrawImage(25, 0, 0);
   DrawImage(205, 0, 68);
@@ -40,7 +29,7 @@ void DrawGlavenDouble() {
     DrawImage(461, 230, 371);
   }
   DrawImage(225 + TickPhase(10, 3), int32_t(TickPhase(12000, 1)) - 80, 32);
-  DrawDoubleCards(CardLayouts[kGame]);
+  DrawDoubleCards(CardLayouts[kGlaven]);
   DrawImage(GlavenDenominationSprite(), 45, 417);
   DrawImage(206, 62, 47);
   DrawImage(207 + TickPhase(6, 32), 74, 302);
@@ -49,7 +38,7 @@ void DrawGlavenDouble() {
     DrawImage(217 + (gState - 53), 271, 315);
   }
   DrawImage(119, 432, 411);
-  DrawDoubleMeters(DoubleMeters[kGame], DoubleMeterValues());
+  DrawDoubleMeters(DoubleMeters[kGlaven], DoubleMeterValues());
   DrawNumber(gBet, 195, 621, 55);
   // A second flyer circles while it drifts to the left across the screen.
   const double a = double((uint64_t(gTick) * 4) % 360) * std::numbers::pi / 180.0;

@@ -15,7 +15,6 @@ inline constexpr int32_t KestoDoubleRunnerPositions[32] = {
 
 namespace {
 
-constexpr int32_t kGame = 7;
 constexpr int32_t kPanels[3][2] = {{91, 92}, {93, 94}, {95, 96}};
 
 }  // namespace
@@ -30,7 +29,7 @@ void DrawKestoDouble() {
   DrawImage(196, 41, 369);
   DrawImage(197, 34, 128);
   DrawImage(194, 218, 75);
-  const TDoubleMeters& m = DoubleMeters[kGame];
+  const TDoubleMeters& m = DoubleMeters[kKesto];
   if (gCountingUp) {
     DrawDoubleMeters(m, {gShownWin, gShownCredit, gCountRest});
     StepCountUp();
@@ -40,7 +39,7 @@ void DrawKestoDouble() {
   if (gCredit > 0) DrawNumber(gBet, 15, 65, 103);
   const uint16_t k = TickPhase(3200, 2);
   if (k < 32) DrawImage(310 + k, KestoDoubleRunnerPositions[k], 428);
-  DrawDoubleCards(CardLayouts[kGame]);
+  DrawDoubleCards(CardLayouts[kKesto]);
   if (gStatusMsg != kStatusWinShown) DrawStatusBar(394, 15, 200, 164, 499, 445, 459, 445);
   DrawImage(188, 414, 420);
   DrawNumber(int32_t(MoneyToCredits(gPrize)), 15, m.win.x, m.win.y);

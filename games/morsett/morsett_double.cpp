@@ -5,12 +5,6 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
-namespace {
-
-constexpr int32_t kGame = 4;
-
-}  // namespace
-
 void DrawMorsettDouble() {
   PlayDoubleUpCues(9, 10, 11);
   DrawImage(105, 612, 0);
@@ -20,7 +14,7 @@ void DrawMorsettDouble() {
   DrawCycled(168, 254, 390, 9, 16);
   DrawCycled(177, 300, 405, 5, 16);
   DrawDenomination(182, 46, 381);
-  DrawDoubleMeters(DoubleMeters[kGame], DoubleMeterValues(), 308, {252, 335});
+  DrawDoubleMeters(DoubleMeters[kMorsett], DoubleMeterValues(), 308, {252, 335});
   DrawImage(289, 28, 82);
-  DrawDoubleCards(CardLayouts[kGame]);
+  DrawDoubleCards(CardLayouts[kMorsett]);
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int32_t kGame = 6;
 constexpr TDoubleCaption kCaptions[] = {
     {5, 168, -1, {219, 292}}, {6, 170, -1, {219, 292}},  {7, 162, -1, {219, 292}},
     {11, 167, -1, {219, 292}}, {12, 166, -1, {219, 292}},
@@ -19,10 +18,10 @@ void DrawNubraDouble() {
   PlayDoubleUpCues(9, 10, 11);
   DrawImage(222, 0, 0);
   DrawNumber(gDoubleRound, 279, 397, 84);
-  DrawDoubleCards(CardLayouts[kGame]);
+  DrawDoubleCards(CardLayouts[kNubra]);
   if (DoubleChoiceShown()) DrawImage(223, 114 * gDoubleChoice + 50, 263);
   DrawImage(169, 461, 385);
-  DrawDoubleMeters(DoubleMeters[kGame], DoubleMeterValues());
+  DrawDoubleMeters(DoubleMeters[kNubra], DoubleMeterValues());
   DrawDoubleCaption(kCaptions, false);
   DrawImage(224, 36, 385);
   DrawDenomination(146, 38, 388);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t kGame = 5;
 constexpr int32_t kBand = 342;
 constexpr TDoubleCaption kCaptions[] = {
     {3, 372, -1, {320, 373}},  {5, 383, -1, {320, 373}},  {6, 384, -1, {320, 373}},
@@ -23,13 +22,13 @@ void DrawPellarinDouble() {
   PlayDoubleUpCues(9, 10, 11);
   DrawImage(385, 12, 436);
   DrawDenomination(146, 142, 412);
-  DrawDoubleMeters(DoubleMeters[kGame], DoubleMeterValues());
+  DrawDoubleMeters(DoubleMeters[kPellarin], DoubleMeterValues());
   // Two bands scroll a pixel per tick, the lower one to the left, the upper one to the right.
   const int32_t s = TickPhase(640, 1);
   DrawImage(kBand, 640 - s, 285);
   DrawImage(kBand, -s, 285);
   DrawImage(kBand, s, 61);
   DrawImage(kBand, s - 640, 61);
-  DrawDoubleCards(CardLayouts[kGame]);
+  DrawDoubleCards(CardLayouts[kPellarin]);
   DrawDoubleCaption(kCaptions, true);
 }

@@ -1,11 +1,8 @@
 // TERBIN's card double-up screen, drawn inside the frame of its reel screen.
 #include "cycle/double_up.h"
-#include "cycle/game_dispatch.h"
 #include "games/common/card_double.h"
 #include "games/reel_screens.h"
 #include "kernel/main_loop.h"
-#include "platform/canvas.h"
-#include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
@@ -14,7 +11,6 @@ inline constexpr char TerbinFigureFrames[] = "1234443256666666766556611111112344
 
 namespace {
 
-constexpr int32_t kGame = 2;
 constexpr int32_t kPanels[3][2] = {{31, 30}, {31, 32}, {33, 34}};
 constexpr uint32_t kResultFrom = 12;  // the result picture follows the cards' first moves
 
@@ -30,21 +26,19 @@ constexpr TResultPicture kResults[] = {
 
 void DrawTerbinDouble() {
   PlayDoubleUpCues(14, 15, 16);
-  const int32_t L = ReelAreaLefts[kGame], T = ReelAreaTops[kGame];
-  plat::FillRect(plat::TheBackend().Back(), L - 3, T - 4, L + 5 * ReelPitches[kGame] + 2,
-                 T + 1 + ReelAreaHeights[kGame], 0x000000);
+  FillReelWindow();  // the reel window of the reel screen, black
   DrawImage(29, 41, 366);
   DrawImage(28, 41, 0);
   DrawImage(155 + (TerbinFigureFrames[TickPhase(52, 16)] - '0'), 0, 370);
   DrawImage(178 + TickPhase(2, 16), 272, 368);
   DrawLineModePanels(kPanels, 602);
   DrawImage(373, 37, 107);
-  DrawDoubleCards(CardLayouts[kGame]);
+  DrawDoubleCards(CardLayouts[kTerbin]);
   if (gStateTicks > kResultFrom)
     for (const TResultPicture& r : kResults)
       if (r.state == gState) DrawImage(r.image, r.at.x, r.at.y);
   DrawImage(133, 384, 432);
-  DrawDoubleMeters(DoubleMeters[kGame], DoubleMeterValues());
+  DrawDoubleMeters(DoubleMeters[kTerbin], DoubleMeterValues());
   DrawImage(155, 9, 392);
   DrawImage(TerbinDenominationSprite(), 12, 398);
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t kGame = 8;
 constexpr TDoubleCaption kCaptions[] = {
     {5, 526, -1, {226, 344}},  {6, 527, -1, {226, 344}},  {7, 525, -1, {226, 344}},
     {11, 522, -1, {137, 316}}, {12, 523, -1, {137, 316}},
@@ -26,11 +25,11 @@ void DrawVintorDouble() {
   DrawImage(186, 362, 381);
   DrawDoubleCaption(kCaptions, false);
   DrawNumber(gDoubleRound, 126, 397, 82);
-  DrawDoubleCards(CardLayouts[kGame]);
+  DrawDoubleCards(CardLayouts[kVintor]);
   if (DoubleChoiceShown()) DrawImage(104, 114 * gDoubleChoice + 50, 274);
   DrawImage(142, 447, 416);
   DrawImage(474, 106, 25);
-  DrawDoubleMeters(DoubleMeters[kGame], DoubleMeterValues());
+  DrawDoubleMeters(DoubleMeters[kVintor], DoubleMeterValues());
   DrawImage(105, 56, 421);
   DrawDenomination(92, 69, 430);
 }
