@@ -116,15 +116,17 @@ bool AnimateSymbol(int32_t symbol, int32_t firstImage, int32_t frameCount, int32
   const int64_t perFrame = ticksPerFrame > 0 ? ticksPerFrame : 1;
   int32_t from = 0;
   for (int64_t k = 1; k <= n; ++k) {
-    const uint8_t reel = NextReelWithSymbol(from, sym);
-    if (reel == kNoReel) break;
-    from = reel + 1;
     const int64_t start = (k - 1) * startDelay;
     const int64_t elapsed = t - start;
     if (elapsed < 0) continue;
     if (t == start && (startDelay > 0 || k == 1)) PlaySound(sound, 0, 0, 63);
     int64_t frame = elapsed / perFrame;
     if (frame > frameCount - 1) frame = frameCount - 1;
+    // n counts cells: a reel showing the symbol twice leaves later occurrences without a reel,
+    // which keep their sound and draw nothing.
+    const uint8_t reel = NextReelWithSymbol(from, sym);
+    if (reel == kNoReel) continue;
+    from = reel + 1;
     const uint8_t row = RowOfSymbol(reel, sym);
     if (row < 3) gCellImages[reel][row] = int32_t(firstImage + frame);
   }

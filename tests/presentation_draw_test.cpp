@@ -7,11 +7,14 @@
 #include "kernel/fade.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
+#include "money/screen.h"
+#include "platform/mixer.h"
 #include "platform/pictures.h"
 #include "presentation/anim.h"
 #include "presentation/countup.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
+#include "presentation/sound.h"
 #include "service/settings.h"
 #include "tests/test_support.h"
 
@@ -145,6 +148,74 @@ TEST(PresentationDrum, RowsBendTowardsTheEdgesOverTheGameBackground) {
   EXPECT_EQ(DrumBackground(7), 0x95F8FEu);
   EXPECT_EQ(DrumBackground(1), 0xFFFFFFu);
   EXPECT_EQ(DrumBackground(2), 0xFFFFFFu);
+}
+
+// Runs AnimateSymbol of symbol 9 (pictures 200.., sound 2) over the state's ticks 0..last and
+// notes at which ticks its sound started and when it first reported the end.
+struct Trigger {
+  std::vector<uint32_t> sounds;
+  uint32_t over = 0;
+  int32_t cells[5][3] = {};  // the grid after the last tick
+};
+
+Trigger RunTrigger(const std::vector<std::pair<int, int>>& at, int32_t frames, int32_t perFrame,
+                   int32_t delay, uint32_t last) {
+  for (auto& reel : gReelStrips)
+    for (uint8_t& sym : reel) sym = 0;
+  for (auto [reel, row] : at) gReelStrips[reel][row] = 9;
+  plat::WaveList w(3);
+  for (auto& v : w) v.samples.assign(220000, 1000);  // long enough to outlast the run
+  SetWaveList(std::move(w));
+  gVolume = 7;
+  gState = 0;
+  gTick = 0;
+  Trigger r;
+  bool over = false;
+  for (gStateTicks = 0; gStateTicks <= last; ++gStateTicks) {
+    const int before = plat::TheMixer().PlayingCopies(2);
+    const bool done = AnimateSymbol(9, 200, frames, perFrame, delay, 2);
+    if (plat::TheMixer().PlayingCopies(2) > before) r.sounds.push_back(gStateTicks);
+    if (done && !over) r.over = gStateTicks;
+    over = over || done;
+  }
+  std::copy(&gCellImages[0][0], &gCellImages[0][0] + 15, &r.cells[0][0]);
+  StopAllSounds();
+  return r;
+}
+
+TEST(PresentationTrigger, OccurrencesStartInTurnAndEndAfterTheLastFrame) {
+  struct Case {
+    std::vector<std::pair<int, int>> at;  // (reel, row) showing the symbol
+    int32_t delay;
+    uint32_t last;                        // the state tick the grid is looked at
+    std::vector<uint32_t> sounds;
+    uint32_t over;
+    std::vector<std::pair<int, int>> shown;  // (reel, picture) drawn at the last tick
+  } cases[] = {
+      // Three together: one sound, frames 0..14 of 4 ticks, over on tick 61, last frame kept.
+      {{{0, 1}, {2, 0}, {4, 2}}, 0, 80, {0}, 61, {{0, 214}, {2, 214}, {4, 214}}},
+      {{{0, 1}, {2, 0}, {4, 2}}, 0, 59, {0}, 0, {{0, 214}, {2, 214}, {4, 214}}},
+      {{{0, 1}, {2, 0}, {4, 2}}, 0, 4, {0}, 0, {{0, 201}, {2, 201}, {4, 201}}},
+      // A start delay of 20: each occurrence starts with its own sound, 3 x 20 + 60 + 1.
+      {{{1, 0}, {3, 1}, {4, 0}}, 20, 130, {0, 20, 40}, 121, {{1, 214}, {3, 214}, {4, 214}}},
+      {{{1, 0}, {3, 1}, {4, 0}}, 20, 19, {0}, 0, {{1, 204}}},
+      // The symbol twice on one reel counts twice: the third occurrence finds no reel left and
+      // draws nothing, but its sound still comes on its tick.
+      {{{0, 0}, {0, 2}, {3, 1}}, 20, 130, {0, 20, 40}, 121, {{0, 214}, {3, 214}}},
+  };
+  for (const Case& c : cases) {
+    const Trigger r = RunTrigger(c.at, 15, 4, c.delay, c.last);
+    EXPECT_EQ(r.sounds, c.sounds) << c.delay << " " << c.last;
+    EXPECT_EQ(r.over, c.over) << c.delay << " " << c.last;
+    std::vector<std::pair<int, int>> shown;
+    for (int reel = 0; reel < 5; ++reel)
+      for (int row = 0; row < 3; ++row)
+        if (r.cells[reel][row] != 0) {
+          shown.push_back({reel, r.cells[reel][row]});
+          EXPECT_EQ(row, RowOfSymbol(reel, 9));
+        }
+    EXPECT_EQ(shown, c.shown) << c.delay << " " << c.last;
+  }
 }
 
 TEST(PresentationFade, ScalingIsByteTimesLevelDiv32) {
