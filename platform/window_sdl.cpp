@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kStripH = kLampStripH;  // below the picture; the picture is never covered
 
-// SDL key to the Windows virtual-key code the button read expects; 0 for keys it has none for.
+// SDL key to the Windows virtual-key code the button read expects.
 uint16_t VirtualKey(const SDL_Keysym& k) {
   const SDL_Keycode c = k.sym;
   if (c >= SDLK_a && c <= SDLK_z) return uint16_t('A' + (c - SDLK_a));
@@ -71,7 +71,15 @@ uint16_t VirtualKey(const SDL_Keysym& k) {
     case SDLK_RIGHTBRACKET: return 221;
     case SDLK_QUOTE: return 222;
     case SDLK_SEMICOLON: return 186;
-    default: return 0;
+    case SDLK_PRINTSCREEN: return 44;
+    case SDLK_LGUI: return 91;
+    case SDLK_RGUI: return 92;
+    case SDLK_APPLICATION: return 93;
+    case SDLK_NUMLOCKCLEAR: return 144;
+    case SDLK_SCROLLLOCK: return 145;
+    default:
+      if (c >= SDLK_F13 && c <= SDLK_F24) return uint16_t(124 + (c - SDLK_F13));
+      return 255;  // a key without a code of its own still counts as "another key"
   }
 }
 
@@ -188,7 +196,7 @@ class WindowBackend : public Backend {
           if (e.key.keysym.mod & KMOD_SHIFT) shift |= kShiftKey;
           if (e.key.keysym.mod & KMOD_ALT) shift |= kAltKey;
           if (e.key.keysym.mod & KMOD_CTRL) shift |= kCtrlKey;
-          if (key) app.KeyDown(key, shift);
+          app.KeyDown(key, shift);
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
           Present();
         }
