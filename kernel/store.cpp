@@ -12,6 +12,7 @@ namespace {
 std::unique_ptr<plat::Db> gDb;
 bool gSavedValid = false;
 uint32_t gSaved[4];  // in, out, credit, prize as last written
+uint64_t gSerials[3];  // programmed key serials, read once at opening; the key level asks every tick
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS counters(id INTEGER PRIMARY KEY, value INTEGER NOT NULL);"
@@ -31,10 +32,15 @@ void StoreOpen(const std::string& path) {
   std::string error;
   gDb = plat::Db::Open(path, error);
   if (!gDb) FatalError("Persistent store cannot be opened: " + error);
-  if (!gDb->Exec(kSchema, error)) {
+  std::vector<std::vector<int64_t>> rows;
+  if (!gDb->Exec(kSchema, error) ||
+      !gDb->Query("SELECT slot, serial FROM key_serials", {}, rows, error)) {
     gDb.reset();
     FatalError("Persistent store cannot be read: " + error);
   }
+  for (uint64_t& s : gSerials) s = 0;
+  for (const auto& r : rows)
+    if (r.size() == 2 && r[0] >= 0 && r[0] <= 2) gSerials[r[0]] = uint64_t(r[1]);
 }
 
 void StoreClose() {
@@ -115,17 +121,14 @@ void StoreKeySerial(uint32_t slot, uint64_t serial) {
   // SQLite integers are signed 64-bit: the serial's bits are kept as they are.
   if (!gDb->Run("INSERT INTO key_serials(slot, serial) VALUES(?1, ?2) "
                 "ON CONFLICT(slot) DO UPDATE SET serial=?2",
-                {int64_t(slot), int64_t(serial)}, error))
+                {int64_t(slot), int64_t(serial)}, error)) {
     LogStoreFailure("saving a key serial", error);
+    return;
+  }
+  gSerials[slot] = serial;
 }
 
 bool StoreReadKeySerials(uint64_t serials[3]) {
-  for (int i = 0; i < 3; ++i) serials[i] = 0;
-  if (!gDb) return false;
-  std::vector<std::vector<int64_t>> rows;
-  std::string error;
-  if (!gDb->Query("SELECT slot, serial FROM key_serials", {}, rows, error)) return false;
-  for (const auto& r : rows)
-    if (r[0] >= 0 && r[0] <= 2) serials[r[0]] = uint64_t(r[1]);
-  return true;
+  for (int i = 0; i < 3; ++i) serials[i] = gDb ? gSerials[i] : 0;
+  return gDb != nullptr;
 }
