@@ -1,5 +1,6 @@
 #include "assets/gen/kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -18,6 +19,21 @@ std::string Expand(std::string text, int frame, int first) {
   rep("{i}", std::to_string(frame));
   rep("{index}", std::to_string(first + frame));
   return text;
+}
+
+// "a,b,c,d": n numbers; false when the text holds fewer.
+bool Numbers(const std::string& s, double* out, int n) {
+  std::stringstream ss(s);
+  std::string part;
+  int k = 0;
+  while (k < n && std::getline(ss, part, ',')) {
+    try {
+      out[k++] = std::stod(part);
+    } catch (...) {
+      return false;
+    }
+  }
+  return k == n;
 }
 
 std::vector<std::string> SplitLines(const std::string& s) {
@@ -89,21 +105,32 @@ void MeterBoxes(cairo_t* cr, const Manifest& m, const std::string& spec) {
   std::string box;
   while (std::getline(ss, box, '/')) {
     double v[4];
-    std::string label;
+    std::string label, where = "above";
     std::stringstream bs(box);
     std::string part;
     int k = 0;
     while (std::getline(bs, part, ',')) {
       if (k < 4) v[k] = std::stod(part);
-      else label = part;
+      else if (k == 4) label = part;
+      else where = part;  // above, below, left or right of the box
       ++k;
     }
     if (k < 4) continue;
     for (char& c : label)
       if (c == '_') c = ' ';
     Panel(cr, m, v[0], v[1], v[2], v[3], 5, Darker(m.theme.Get("panel"), 0.6), m.theme.Get("edge"), 1.2);
-    if (!label.empty())
-      CentredText(cr, label, v[0] + v[2] / 2, v[1] - 5, 8.5, m.theme.Get("text"), {0, 0, 0}, 0);
+    if (label.empty()) continue;
+    cairo_text_extents_t e;
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 8.5);
+    cairo_text_extents(cr, label.c_str(), &e);
+    double cx = v[0] + v[2] / 2, cy = v[1] - 5;
+    if (where == "below") cy = v[1] + v[3] + 6;
+    if (where == "left" || where == "right") {
+      cy = v[1] + v[3] / 2;
+      cx = where == "left" ? v[0] - 4 - e.width / 2 : v[0] + v[2] + 4 + e.width / 2;
+    }
+    CentredText(cr, label, cx, cy, 8.5, m.theme.Get("text"), {0, 0, 0}, 0);
   }
 }
 
@@ -277,8 +304,21 @@ const std::map<std::string, Kind>& Kinds() {
                m.theme.Get("accent"), 2);
          auto lines = SplitLines(Expand(it.text, f, it.first));
          const double top = it.Num("top", 0), bottom = it.h * it.Num("textheight", 1.0);
-         Lines(cr, lines, it.w / 2.0, top + 2, bottom - 2, it.w - 12, it.Num("size", 22),
+         // textx, textw: the text's column, beside the place of a figure the screen draws.
+         const double left = it.Num("textx", 0), width = it.Num("textw", it.w - left);
+         Lines(cr, lines, left + width / 2.0, top + 2, bottom - 2, width - 12, it.Num("size", 22),
                Colour(m, it, "textcolour", "accent"), m.theme.Get("dark"));
+         // window=x,y,w,h: a see-through window where a figure drawn before the caption shows.
+         double win[4];
+         if (Numbers(it.Opt("window"), win, 4)) {
+           RoundedRect(cr, win[0], win[1], win[2], win[3], std::min(win[2], win[3]) * 0.3);
+           SetColour(cr, m.theme.Get("accent"));
+           cairo_set_line_width(cr, 2);
+           cairo_stroke_preserve(cr);
+           cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+           cairo_fill(cr);
+           cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+         }
        }},
       {"text", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          keyed = true;
@@ -292,12 +332,22 @@ const std::map<std::string, Kind>& Kinds() {
                it.Num("size", 40), m.theme.Get("accent"), m.theme.Get("dark"));
        }},
       {"frame", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
-         keyed = false;
-         Background(cr, m, it.w, it.h, it.first + f);
          const Rgb edge = m.theme.Get("accent");
          const bool top = it.Opt("side", "top") == "top";
+         // clear=N: the N rows on the reel side stay see-through (the reels show under them) and
+         // the rim runs along their edge.
+         const double clear = std::clamp(it.Num("clear", 0), 0.0, it.h - 5.0);
+         keyed = clear > 0;
+         Background(cr, m, it.w, it.h, it.first + f);
          MeterBoxes(cr, m, it.Opt("boxes"));
-         cairo_rectangle(cr, 0, top ? it.h - 5 : 0, it.w, 5);
+         if (clear > 0) {
+           cairo_save(cr);
+           cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+           cairo_rectangle(cr, 0, top ? it.h - clear : 0, it.w, clear);
+           cairo_fill(cr);
+           cairo_restore(cr);
+         }
+         cairo_rectangle(cr, 0, top ? it.h - clear - 5 : clear, it.w, 5);
          FillShiny(cr, edge, 0);
          if (!it.text.empty()) {
            const double size = FitText(cr, it.text, it.w * 0.5, it.h * 0.55, true);
@@ -330,8 +380,9 @@ const std::map<std::string, Kind>& Kinds() {
            const std::string t = Expand(it.text, f, it.first);
            const size_t sp = t.find(' ');
            const std::string big = t.substr(0, sp), small = sp == std::string::npos ? "" : t.substr(sp + 1);
-           // Below the markers, clear of the bet figures the screens draw at the top.
-           const double y = it.h - 62;
+           // Below the markers, clear of the bet figures the screens draw at the top; labely=Y
+           // puts the label's top elsewhere where a screen's figures stand low.
+           const double y = it.Num("labely", it.h - 73) + 11;
            CentredText(cr, big, it.w / 2.0, y, FitText(cr, big, it.w - 6, 26), m.theme.Get("accent"),
                        m.theme.Get("dark"), 2);
            if (!small.empty())
@@ -528,6 +579,27 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
   const int n = it.last - it.first + 1;
   if (it.kind == "blank") {
     out = plat::Picture();
+    return true;
+  }
+  // area=x,y,w,h: the picture is drawn in that part only and the rest stays see-through, for
+  // pictures placed partly over the reels.
+  double area[4];
+  if (Numbers(it.Opt("area"), area, 4)) {
+    Item inner = it;
+    inner.opts.erase("area");
+    inner.w = std::max(1, int(area[2]));
+    inner.h = std::max(1, int(area[3]));
+    plat::Picture part;
+    if (!RenderItem(m, inner, frame, part, error)) return false;
+    out = plat::Picture::Filled(it.w, it.h, kKey);
+    out.transparent = true;
+    out.key = kKey;
+    for (int y = 0; y < part.height; ++y)
+      for (int x = 0; x < part.width; ++x) {
+        const int X = x + int(area[0]), Y = y + int(area[1]);
+        if (X >= 0 && X < it.w && Y >= 0 && Y < it.h && !(part.transparent && part.At(x, y) == part.key))
+          out.At(X, Y) = part.At(x, y);
+      }
     return true;
   }
   Canvas c(it.w, it.h);
