@@ -1,10 +1,9 @@
 // Every picture a reel screen draws is in its game's pack: each game's screen is drawn through
 // the states, line modes, captions, help pages and features it shows, with the pack's pictures
-// made see-through and every missing index replaced by an opaque picture of its own colour.
+// made see-through and every missing index replaced by an opaque block of its own colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "cycle/game_dispatch.h"
@@ -19,41 +18,20 @@
 #include "platform/pictures.h"
 #include "presentation/countup.h"
 #include "presentation/draw.h"
-#include "presentation/pack_format.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
 #include "service/settings.h"
+#include "tests/picture_probe.h"
 #include "tests/test_support.h"
 
 namespace {
 
 using testing_support::HeadlessScope;
 
-constexpr uint16_t kMissingTag = 0xF000;  // RGB565 colours 0xF000 | index mark a missing picture
-constexpr int kListSize = 1024;  // above every index a reel screen draws
-
 class ScreenPicturesTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    const std::string path = testing_support::RunDir() + "/" + GamePacks[GetParam()];
-    std::vector<uint8_t> file;
-    std::string error;
-    ASSERT_TRUE(ReadWholeFile(path, kMaxPackFileSize, file, error)) << error;
-    ASSERT_TRUE(DecodePack(file, pack, waves, error)) << error;
-    // The pack's pictures draw nothing; a missing one leaves a block in its own colour.
-    DXImageList.assign(kListSize, plat::Picture());
-    for (int i = 0; i < kListSize; ++i) {
-      const bool present = size_t(i) < pack.size() && !pack[size_t(i)].Empty();
-      plat::Picture& p = DXImageList[size_t(i)];
-      if (present) {
-        p = pack[size_t(i)];
-        p.transparent = true;
-        p.key = 0x0001;
-        std::fill(p.px.begin(), p.px.end(), uint16_t(0x0001));
-      } else {
-        p = plat::Picture::Filled(96, 64, uint16_t(kMissingTag | i));
-      }
-    }
+    ASSERT_TRUE(picture_probe::LoadProbe(GetParam(), pack, waves));
     DXImageListUp.clear();
     DXImageListDown.clear();
     DXImageListTemp.assign(1, plat::Picture::Filled(640, 480, 0));
@@ -89,13 +67,7 @@ class ScreenPicturesTest : public ::testing::TestWithParam<int> {
     plat::Surface& s = scope.backend.Back();
     std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
     DrawGameReels();
-    static int count[0x1000];
-    std::fill(std::begin(count), std::end(count), 0);
-    for (uint16_t v : s.px)
-      if ((v & 0xF000) == kMissingTag) ++count[v & 0x0FFF];
-    for (int i = 0; i < kListSize; ++i)
-      if (count[i] > 100) return i;  // no text or line has these colours
-    return -1;
+    return picture_probe::MissingOnScreen(s);
   }
 
   void Expect(const std::string& what) {
