@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/screen.h"
+#include "presentation/pack_format.h"
 #include "presentation/draw.h"
 #include "service/settings.h"
 #include "test_support.h"
+#include "cycle/game_dispatch.h"
 
 namespace {
 
@@ -287,6 +290,38 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
     EXPECT_EQ(lastT, r.lastCall) << "game " << r.game;
     EXPECT_EQ(highest, r.marker) << "game " << r.game;
     for (int32_t m : gReelHighlight) EXPECT_EQ(m, -1) << "game " << r.game;
+  }
+}
+
+TEST_F(AwardTest, EveryPictureTheCellHooksShowIsInTheGamesPack) {
+  for (int32_t game : {kQuendar, kPellarin, kNubra, kKesto, kVintor}) {
+    std::vector<uint8_t> file;
+    plat::PictureList pack;
+    plat::WaveList waves;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(testing_support::RunDir() + "/" + GamePacks[game], kMaxPackFileSize, file, error))
+        << error;
+    ASSERT_TRUE(DecodePack(file, pack, waves, error)) << error;
+    std::set<int32_t> shown;
+    for (uint16_t state : {uint16_t(12), uint16_t(14)}) {
+      Screen(uint8_t(state == 12 ? 9 : 10), {0, 2, 4});
+      Enter(game, state);
+      for (int i = 0; i < 1000 && gState == state && fatal.empty(); ++i) {
+        try {
+          MainTick();
+        } catch (const FatalStop& f) {
+          fatal = f.message;
+        }
+        for (auto& reel : gCellImages)
+          for (int32_t cell : reel)
+            if (cell > 0) shown.insert(cell);
+      }
+      fatal.clear();
+    }
+    EXPECT_GT(shown.size(), 20u);
+    for (int32_t p : shown)
+      EXPECT_TRUE(size_t(p) < pack.size() && !pack[size_t(p)].Empty())
+          << GameTitles[game] << ": picture " << p << " is not in the pack";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "assets/gen/cards.h"
 #include "money/lines.h"
 
 namespace gen {
@@ -289,6 +290,91 @@ void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
   }
 }
 
+// "a,b,c/d,e,f": the comma-separated fields of each group; underscores stand for blanks.
+std::vector<std::vector<std::string>> Groups(const std::string& spec) {
+  std::vector<std::vector<std::string>> out;
+  std::stringstream ss(spec);
+  for (std::string group; std::getline(ss, group, '/');) {
+    std::vector<std::string> fields;
+    std::stringstream gs(group);
+    for (std::string f; std::getline(gs, f, ',');) {
+      for (char& c : f)
+        if (c == '_') c = ' ';
+      fields.push_back(f);
+    }
+    if (!fields.empty()) out.push_back(fields);
+  }
+  return out;
+}
+
+double Field(const std::vector<std::string>& g, size_t i) { return i < g.size() ? std::stod(g[i]) : 0.0; }
+
+// The double-up table: the game's background, a felt (felt=x,y,w,h), the outlines of the card
+// places (slots=x,y,w,h/...), texts (labels=x,y,size,TEXT/...) and meter windows (boxes=).
+void CardTable(cairo_t* cr, const Manifest& m, const Item& it) {
+  Background(cr, m, it.w, it.h, it.first);
+  const Rgb felt = Colour(m, it, "feltcolour", "#0b5e30"), accent = m.theme.Get("accent");
+  for (const auto& g : Groups(it.Opt("felt", "0,0," + std::to_string(it.w) + "," + std::to_string(it.h)))) {
+    const double x = Field(g, 0), y = Field(g, 1), w = Field(g, 2), h = Field(g, 3);
+    RoundedRect(cr, x + 2, y + 2, w - 4, h - 4, 18);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x + w / 2, y + h / 2, 10, x + w / 2, y + h / 2, std::max(w, h) * 0.7);
+    const Rgb lo = Darker(felt, 0.55);
+    cairo_pattern_add_color_stop_rgb(p, 0, felt.r, felt.g, felt.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, accent);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    RoundedRect(cr, x + 9, y + 9, w - 18, h - 18, 13);
+    SetColour(cr, Lighter(felt, 0.35), 0.6);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  for (const auto& g : Groups(it.Opt("slots"))) {
+    RoundedRect(cr, Field(g, 0) - 3, Field(g, 1) - 3, Field(g, 2) + 6, Field(g, 3) + 6, 9);
+    SetColour(cr, {0, 0, 0}, 0.25);
+    cairo_fill_preserve(cr);
+    SetColour(cr, Lighter(felt, 0.5), 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  for (const auto& g : Groups(it.Opt("labels")))
+    if (g.size() >= 4)
+      CentredText(cr, g[3], Field(g, 0), Field(g, 1), Field(g, 2), accent, m.theme.Get("dark"),
+                  std::max(1.0, Field(g, 2) / 10));
+  MeterBoxes(cr, m, it.Opt("boxes"));
+}
+
+// A band that scrolls across the screen: its text repeats at equal steps, so the band joins
+// itself seamlessly at its two ends.
+void Marquee(cairo_t* cr, const Manifest& m, const Item& it) {
+  const Rgb panel = Colour(m, it, "colour", "panel"), accent = m.theme.Get("accent");
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, it.h);
+  const Rgb hi = Lighter(panel, 0.3), lo = Darker(panel, 0.45);
+  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_rectangle(cr, 0, 0, it.w, 2);
+  cairo_rectangle(cr, 0, it.h - 2, it.w, 2);
+  SetColour(cr, accent);
+  cairo_fill(cr);
+  const int n = std::max(1, int(it.Num("repeat", 4)));
+  const double step = double(it.w) / n;
+  const double size = FitText(cr, it.text, step * 0.8, it.h * 0.62);
+  for (int i = 0; i < n; ++i) {
+    CentredText(cr, it.text, step * (i + 0.5), it.h / 2.0, size, accent, m.theme.Get("dark"), 1.5);
+    cairo_save(cr);
+    cairo_translate(cr, step * (i + 1) - it.h * 0.3, it.h * 0.2);
+    cairo_scale(cr, it.h * 0.6, it.h * 0.6);
+    DrawShape(cr, "star", m.theme.Get("accent2"), accent);
+    cairo_restore(cr);
+  }
+}
+
 const std::map<std::string, Kind>& Kinds() {
   static const std::map<std::string, Kind> kinds = {
       {"panel", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
@@ -562,6 +648,24 @@ const std::map<std::string, Kind>& Kinds() {
          const std::string text = Expand(it.text, f, it.first);
          CentredText(cr, text, it.w / 2.0, it.h * 0.84, FitText(cr, text, it.w - 14, 20, true), {1, 1, 1},
                      {0, 0, 0}, 2.5, true);
+       }},
+      // The double-up's playing cards: frame f is card from + f (52 the joker), and the back.
+      {"card", [](cairo_t* cr, const Manifest&, const Item& it, int f, int, bool& keyed) {
+         keyed = true;
+         DrawCardFace(cr, it.w, it.h, int(it.Num("from", 0)) + f);
+       }},
+      {"cardback", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+         keyed = true;
+         DrawCardBack(cr, it.w, it.h, Colour(m, it, "colour", "accent2"), Colour(m, it, "edge", "accent"),
+                      it.text.empty() ? m.title : it.text);
+       }},
+      {"cardtable", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+         keyed = it.Opt("keyed") == "1";
+         CardTable(cr, m, it);
+       }},
+      {"marquee", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+         keyed = false;
+         Marquee(cr, m, it);
        }},
   };
   return kinds;

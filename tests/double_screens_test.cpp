@@ -1,0 +1,179 @@
+// The card double-up screens of games 2 to 8: every picture they draw is in the game's pack, and
+// the cards turn over as the screens draw them. The pack's pictures are made see-through and
+// every missing index is replaced by an opaque block of its own colour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "cycle/double_up.h"
+#include "cycle/game_dispatch.h"
+#include "cycle/reel_draw.h"
+#include "games/common/card_double.h"
+#include "kernel/main_loop.h"
+#include "money/counters.h"
+#include "platform/pictures.h"
+#include "presentation/countup.h"
+#include "presentation/draw.h"
+#include "presentation/pack_format.h"
+#include "presentation/resources.h"
+#include "service/settings.h"
+#include "tests/test_support.h"
+
+namespace {
+
+constexpr uint16_t kMissingTag = 0xF000;  // RGB565 colours 0xF000 | index mark a missing picture
+constexpr int kListSize = 1024;
+
+class DoubleScreenTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    const std::string path = testing_support::RunDir() + "/" + GamePacks[GetParam()];
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(path, kMaxPackFileSize, file, error)) << error;
+    ASSERT_TRUE(DecodePack(file, pack, waves, error)) << error;
+    DXImageList.assign(kListSize, plat::Picture());
+    for (int i = 0; i < kListSize; ++i) {
+      const bool present = size_t(i) < pack.size() && !pack[size_t(i)].Empty();
+      plat::Picture& p = DXImageList[size_t(i)];
+      if (present) {
+        p = pack[size_t(i)];
+        p.transparent = true;
+        p.key = 0x0001;
+        std::fill(p.px.begin(), p.px.end(), uint16_t(0x0001));
+      } else {
+        p = plat::Picture::Filled(96, 64, uint16_t(kMissingTag | i));
+      }
+    }
+    gGame = GetParam();
+    gCredit = 5000;
+    gPrize = 300;
+    gLastWin = 20;
+    gBet = 2;
+    gLines = 9;
+    gTotalBet = 18;
+    gDenom = 10;
+    gGameLinesIndex = 0;
+    gBonusBetIndex = 3;
+    gCountingUp = false;
+    gDoubleRound = 3;
+    gDoubleRedealUsed = false;
+    for (int32_t i = 0; i < 5; ++i) {
+      gDoubleCards[i] = 10 * i;
+      gDoubleCardPhase[i] = 7;
+    }
+    gDoubleChoice = 2;
+  }
+  void TearDown() override {
+    DXImageList.clear();
+    gGame = 0;
+    gState = 0;
+    gStateTicks = 0;
+    gTick = 0;
+  }
+
+  // Draws one frame; the missing pictures it showed go into failures.
+  void Expect(const std::string& what) {
+    plat::Surface& s = scope.backend.Back();
+    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+    DrawGameDouble();
+    static int count[0x1000];
+    std::fill(std::begin(count), std::end(count), 0);
+    for (uint16_t v : s.px)
+      if ((v & 0xF000) == kMissingTag) ++count[v & 0x0FFF];
+    for (int i = 0; i < kListSize; ++i)
+      if (count[i] > 100 && !failures.count(i)) failures[i] = what;
+  }
+
+  testing_support::HeadlessScope scope;
+  plat::PictureList pack;
+  plat::WaveList waves;
+  std::map<int, std::string> failures;  // missing index -> the first frame that drew it
+};
+
+TEST_P(DoubleScreenTest, EveryPictureOfTheDoubleUpIsInThePack) {
+  // Every animation frame: the free-running pictures of the screens repeat within 900 ticks and
+  // change at most every second tick.
+  gState = 52;
+  gStatusMsg = kStatusPickCard;
+  for (uint32_t tick = 0; tick < 900; tick += 2) {
+    gTick = tick;
+    gStateTicks = tick;
+    gBonusBetIndex = tick % 4 ? 0 : 7;  // the re-deal offered and not
+    Expect("tick " + std::to_string(tick));
+  }
+  // Every state with every status code it shows, and every choice.
+  gTick = 5;
+  const int32_t codes[] = {0, 3, 5, 6, 7, 11, 12};
+  for (uint16_t st = 50; st <= 58; ++st)
+    for (int32_t code : codes)
+      for (uint32_t t : {0u, 20u, 120u})
+        for (int32_t chosen = 1; chosen <= 4; ++chosen) {
+          gState = st;
+          gStatusMsg = code;
+          gStateTicks = t;
+          gTick = t;
+          gDoubleChoice = chosen;
+          Expect("state " + std::to_string(st) + " code " + std::to_string(code));
+        }
+  // Every card face, the joker and the back in every phase of the turn.
+  gState = 53;
+  for (int32_t card = 0; card <= kJoker; ++card)
+    for (int32_t phase = 0; phase <= kFaceUp; ++phase) {
+      for (int32_t i = 0; i < 5; ++i) {
+        gDoubleCards[i] = card;
+        gDoubleCardPhase[i] = phase;
+      }
+      Expect("card " + std::to_string(card) + " phase " + std::to_string(phase));
+    }
+  // The line modes of the side panels.
+  for (int32_t mode = 0; mode < 3; ++mode) {
+    gGameLinesIndex = mode;
+    Expect("line mode " + std::to_string(mode));
+  }
+  for (const auto& [index, what] : failures)
+    ADD_FAILURE() << GameTitles[GetParam()] << ": picture " << index << " is not in the pack (" << what << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(CardGames, DoubleScreenTest, ::testing::Range(2, 9),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(GameTitles[i.param]); });
+
+// The turn-over: a card in phase 3 is the back narrowed by 72 pixels and moved 36 to the right,
+// in phase 4 the face at the same size and place; phases 0 and 7 are full width.
+TEST(DoubleCardPicture, TheCardNarrowsToTheMiddleAndWidensAgain) {
+  testing_support::HeadlessScope scope;
+  gGame = 2;
+  const TCardLayout& l = CardLayouts[2];
+  DXImageList.assign(size_t(l.back + 1), plat::Picture());
+  DXImageList[size_t(l.back)] = plat::Picture::Filled(10, 10, 0x1111);
+  DXImageList[size_t(l.face + kJoker)] = plat::Picture::Filled(10, 10, 0x2222);
+  struct Row {
+    int32_t phase;
+    uint16_t colour;
+    int32_t left, width;
+  };
+  const Row rows[] = {{0, 0x1111, 0, 91}, {3, 0x1111, 36, 19}, {4, 0x2222, 36, 19}, {7, 0x2222, 0, 91}};
+  for (const Row& r : rows) {
+    plat::Surface& s = scope.backend.Back();
+    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+    gDoubleCards[1] = kJoker;  // the joker shows face 52
+    gDoubleCardPhase[1] = r.phase;
+    DrawDoubleCard(l, 1);
+    const int32_t x0 = l.firstX + l.stepX, y = l.y + l.height / 2;
+    int32_t left = -1, width = 0;
+    for (int32_t x = x0; x < x0 + l.width; ++x)
+      if (s.px[size_t(y * plat::kScreenW + x)] == r.colour) {
+        if (left < 0) left = x - x0;
+        ++width;
+      }
+    EXPECT_EQ(left, r.left) << "phase " << r.phase;
+    EXPECT_EQ(width, r.width) << "phase " << r.phase;
+    EXPECT_EQ(s.px[size_t((l.y + l.height) * plat::kScreenW + x0 + l.width / 2)], 0) << "height " << l.height;
+  }
+  DXImageList.clear();
+  gGame = 0;
+}
+
+}  // namespace
