@@ -1,6 +1,6 @@
 // The card double-up screens of games 2 to 8: every picture they draw is in the game's pack, and
 // the cards turn over as the screens draw them. The pack's pictures are made see-through and
-// every missing index is replaced by an opaque block of its own colour.
+// every missing index is replaced by an opaque block of its own colour (tests/picture_probe.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,40 +13,19 @@
 #include "games/common/card_double.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
-#include "platform/pictures.h"
 #include "presentation/countup.h"
 #include "presentation/draw.h"
-#include "presentation/pack_format.h"
 #include "presentation/resources.h"
 #include "service/settings.h"
+#include "tests/picture_probe.h"
 #include "tests/test_support.h"
 
 namespace {
 
-constexpr uint16_t kMissingTag = 0xF000;  // RGB565 colours 0xF000 | index mark a missing picture
-constexpr int kListSize = 1024;
-
 class DoubleScreenTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    const std::string path = testing_support::RunDir() + "/" + GamePacks[GetParam()];
-    std::vector<uint8_t> file;
-    std::string error;
-    ASSERT_TRUE(ReadWholeFile(path, kMaxPackFileSize, file, error)) << error;
-    ASSERT_TRUE(DecodePack(file, pack, waves, error)) << error;
-    DXImageList.assign(kListSize, plat::Picture());
-    for (int i = 0; i < kListSize; ++i) {
-      const bool present = size_t(i) < pack.size() && !pack[size_t(i)].Empty();
-      plat::Picture& p = DXImageList[size_t(i)];
-      if (present) {
-        p = pack[size_t(i)];
-        p.transparent = true;
-        p.key = 0x0001;
-        std::fill(p.px.begin(), p.px.end(), uint16_t(0x0001));
-      } else {
-        p = plat::Picture::Filled(96, 64, uint16_t(kMissingTag | i));
-      }
-    }
+    ASSERT_TRUE(picture_probe::LoadProbe(GetParam(), pack, waves));
     gGame = GetParam();
     gCredit = 5000;
     gPrize = 300;
@@ -74,17 +53,13 @@ class DoubleScreenTest : public ::testing::TestWithParam<int> {
     gTick = 0;
   }
 
-  // Draws one frame; the missing pictures it showed go into failures.
+  // Draws one frame; the missing picture it showed goes into failures.
   void Expect(const std::string& what) {
     plat::Surface& s = scope.backend.Back();
     std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
     DrawGameDouble();
-    static int count[0x1000];
-    std::fill(std::begin(count), std::end(count), 0);
-    for (uint16_t v : s.px)
-      if ((v & 0xF000) == kMissingTag) ++count[v & 0x0FFF];
-    for (int i = 0; i < kListSize; ++i)
-      if (count[i] > 100 && !failures.count(i)) failures[i] = what;
+    const int missing = picture_probe::MissingOnScreen(s);
+    if (missing >= 0 && !failures.count(missing)) failures[missing] = what;
   }
 
   testing_support::HeadlessScope scope;
