@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/keys.h"
 #include "platform/lamp_strip.h"
 #include "platform/platform.h"
 
@@ -19,9 +20,14 @@ namespace {
 constexpr int kStripH = kLampStripH;  // below the picture; the picture is never covered
 
 // SDL key to the Windows virtual-key code the button read expects.
-uint16_t VirtualKey(const SDL_Keysym& k) {
-  const SDL_Keycode c = k.sym;
+uint16_t VirtualKey(SDL_Keycode c, SDL_Scancode place) {
+  // The number row gives its digits in every layout, and a layout without Latin letters
+  // (Cyrillic) keeps the Latin letters on their keys, as the Windows virtual keys do.
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return uint16_t('1' + (place - SDL_SCANCODE_1));
+  if (place == SDL_SCANCODE_0) return uint16_t('0');
   if (c >= SDLK_a && c <= SDLK_z) return uint16_t('A' + (c - SDLK_a));
+  if (c >= 0x80 && c < SDLK_SCANCODE_MASK && place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z)
+    return uint16_t('A' + (place - SDL_SCANCODE_A));
   if (c >= SDLK_0 && c <= SDLK_9) return uint16_t('0' + (c - SDLK_0));
   if (c >= SDLK_F1 && c <= SDLK_F12) return uint16_t(112 + (c - SDLK_F1));
   switch (c) {
@@ -84,6 +90,10 @@ uint16_t VirtualKey(const SDL_Keysym& k) {
 }
 
 }  // namespace
+
+uint16_t VirtualKeyCode(int32_t keycode, int32_t scancode) {
+  return VirtualKey(SDL_Keycode(keycode), SDL_Scancode(scancode));
+}
 
 class WindowBackend : public Backend {
  public:
@@ -191,7 +201,7 @@ class WindowBackend : public Backend {
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closeRequested_ = true;
         else if (e.type == SDL_KEYDOWN) {
-          uint16_t key = VirtualKey(e.key.keysym);
+          uint16_t key = VirtualKey(e.key.keysym.sym, e.key.keysym.scancode);
           uint8_t shift = 0;
           if (e.key.keysym.mod & KMOD_SHIFT) shift |= kShiftKey;
           if (e.key.keysym.mod & KMOD_ALT) shift |= kAltKey;
