@@ -35,18 +35,18 @@ bool gJackpotEnabled;
 int32_t gNetworkId;
 int32_t gNetworkPercent;
 
-uint32_t gServicePin;
+uint16_t gServicePin;
 bool gLimited;
 int32_t gReservedSettings[8];
 int32_t gGame;
 int32_t gInitCounter;
 
 // The administrator PIN as shipped: the presses 3 2 4 1 2 3 1 4, two bits a press, first lowest.
-static constexpr uint32_t DefaultServicePin() {
+static constexpr uint16_t DefaultServicePin() {
   constexpr int presses[8] = {3, 2, 4, 1, 2, 3, 1, 4};
   uint32_t pin = 0;
   for (int i = 0; i < 8; ++i) pin |= uint32_t(presses[i] - 1) << (2 * i);
-  return pin;
+  return uint16_t(pin);
 }
 
 void SettingsDefaults() {

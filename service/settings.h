@@ -92,7 +92,7 @@ extern int32_t gNetworkId;          // "NETWORK ID"
 extern int32_t gNetworkPercent;     // "NETWORK PERCENT"
 
 // Settings without a row of their own.
-extern uint32_t gServicePin;        // administrator PIN (service navigation)
+extern uint16_t gServicePin;        // administrator PIN (service navigation)
 extern bool gLimited;               // access limited (service navigation)
 extern int32_t gReservedSettings[8];// fill the settings image only
 extern int32_t gGame;               // the current game, 0 to 8
