@@ -152,3 +152,51 @@ TEST(DoubleCardPicture, TheCardNarrowsToTheMiddleAndWidensAgain) {
 }
 
 }  // namespace
+
+// The marks that depend on the state and the status code: the chosen card's marker of NUBRA and
+// VINTOR only in states 53 to 56 (Chosen keeps the previous position in 51, 52 and 57), and the
+// first deal's status code 3, which PELLARIN shows as its caption and KESTO not at all. Every
+// picture is one pixel of a colour that names it, so the pixel at a picture's place tells which
+// one was drawn there last.
+TEST(DoubleScreenMarks, TheMarkerAndTheCaptionFollowTheStateAndTheStatus) {
+  testing_support::HeadlessScope scope;
+  DXImageList.clear();
+  for (int i = 0; i < picture_probe::kListSize; ++i)
+    DXImageList.push_back(plat::Picture::Filled(1, 1, uint16_t(0x8000 | i)));
+  struct Row {
+    int32_t game;
+    uint16_t state;
+    int32_t status;
+    int32_t x, y, picture;
+    bool shown;
+  };
+  const Row rows[] = {
+      {6, 51, 0, 278, 263, 223, false}, {6, 52, 11, 278, 263, 223, false},
+      {6, 53, 0, 278, 263, 223, true},  {6, 54, 6, 278, 263, 223, true},
+      {6, 55, 5, 278, 263, 223, true},  {6, 56, 7, 278, 263, 223, true},
+      {6, 57, 0, 278, 263, 223, false}, {8, 52, 12, 278, 274, 104, false},
+      {8, 53, 0, 278, 274, 104, true},  {8, 56, 7, 278, 274, 104, true},
+      {8, 57, 0, 278, 274, 104, false}, {5, 51, 3, 320, 373, 372, true},
+      {5, 52, 11, 320, 373, 379, true}, {7, 51, 3, 200, 164, 394, false},
+      {7, 51, 3, 200, 164, 397, false}, {7, 52, 11, 200, 164, 394, true},
+  };
+  for (const Row& r : rows) {
+    gGame = r.game;
+    gState = r.state;
+    gStateTicks = 30;
+    gTick = 0;
+    gStatusMsg = r.status;
+    gDoubleChoice = 2;
+    plat::Surface& s = scope.backend.Back();
+    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+    DrawGameDouble();
+    EXPECT_EQ(s.px[size_t(r.y * plat::kScreenW + r.x)] == uint16_t(0x8000 | r.picture), r.shown)
+        << GameTitles[r.game] << " state " << r.state << " status " << r.status << " picture " << r.picture;
+  }
+  DXImageList.clear();
+  gGame = 0;
+  gState = 0;
+  gStateTicks = 0;
+  gStatusMsg = 0;
+  gDoubleChoice = 0;
+}

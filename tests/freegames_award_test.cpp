@@ -17,10 +17,12 @@
 #include "kernel/main_loop.h"
 #include "kernel/main_window.h"
 #include "kernel/store.h"
+#include "platform/mixer.h"
 #include "money/counters.h"
 #include "money/screen.h"
 #include "presentation/pack_format.h"
 #include "presentation/draw.h"
+#include "presentation/sound.h"
 #include "service/settings.h"
 #include "test_support.h"
 #include "cycle/game_dispatch.h"
@@ -291,6 +293,61 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
     EXPECT_EQ(highest, r.marker) << "game " << r.game;
     for (int32_t m : gReelHighlight) EXPECT_EQ(m, -1) << "game " << r.game;
   }
+}
+
+// The sounds of the hooks, each on its tick: the opening sounds of MORSETT and VINTOR, the step
+// sound of every marked reel (GLAVEN's last reel its own), the animation's sound once at the
+// start and the count sound of every free game counted in. The hooks are called as the state
+// dispatch calls them, the tick count carried on from what the call left.
+TEST_F(AwardTest, EveryHookPlaysItsSoundsOnTheirTicks) {
+  using Heard = std::vector<std::pair<uint32_t, int32_t>>;  // (t, sound)
+  struct Row {
+    const char* what;
+    void (*hook)();
+    uint8_t symbol;
+    std::initializer_list<int32_t> reels;
+    Heard heard;
+  };
+  const Row rows[] = {
+      {"GLAVEN trigger", GlavenBonusTrigger, 10, {0, 2, 4}, {{11, 19}, {67, 19}, {123, 20}}},
+      {"LUMO trigger", LumoBonusTrigger, 10, {1, 3}, {{11, 8}, {43, 8}}},
+      {"TERBIN trigger", TerbinBonusTrigger, 10, {0, 4}, {{11, 9}, {43, 9}}},
+      {"MORSETT trigger", MorsettBonusTrigger, 10, {1, 2}, {{0, 16}}},
+      {"VINTOR trigger", VintorBonusTrigger, 10, {0, 1, 2}, {{0, 9}, {0, 13}}},
+      {"QUENDAR trigger", QuendarBonusTrigger, 10, {0, 1, 2}, {{0, 13}}},
+      {"GLAVEN award", GlavenFreeGamesAward, 9, {0, 1, 2},
+       {{24, 18}, {48, 5}, {48, 18}, {56, 5}, {64, 5}, {72, 5}, {72, 18}, {80, 5}}},
+      // The call at tick 14 finds no further reel, jumps to 800 and counts there at once.
+      {"MORSETT award", MorsettFreeGamesAward, 9, {0, 1, 2},
+       {{0, 18}, {14, 5}, {808, 5}, {816, 5}, {824, 5}, {832, 5}}},
+      {"NUBRA award", NubraFreeGamesAward, 9, {0, 2, 4},
+       {{0, 15}, {248, 14}, {256, 14}, {264, 14}, {272, 14}, {280, 14}}},
+  };
+  plat::WaveList waves(40);
+  for (auto& w : waves) w.samples.assign(22000, 10000);
+  SetWaveList(std::move(waves));
+  gVolume = 7;
+  gTick = 1000;  // the mixer's clock stands still: a sound plays until it is stopped
+  for (const Row& r : rows) {
+    Screen(r.symbol, r.reels);
+    const uint16_t state = r.symbol == 9 ? 12 : 14;
+    Enter(kGlaven, state);
+    gFreeGames = 0;
+    Heard heard;
+    for (uint32_t t = 0; t < 1100 && gState == state; t = gStateTicks + 1) {
+      gStateTicks = t;
+      StopAllSounds();
+      r.hook();
+      for (int32_t s = 0; s < 40; ++s)
+        if (plat::TheMixer().PlayingCopies(s) > 0) heard.push_back({t, s});
+    }
+    EXPECT_EQ(heard, r.heard) << r.what;
+  }
+  StopAllSounds();
+  SetWaveList({});
+  gFadeNext = false;
+  gState = 0;
+  gTick = 0;
 }
 
 TEST_F(AwardTest, EveryPictureTheCellHooksShowIsInTheGamesPack) {
