@@ -227,6 +227,25 @@ std::string Denom(int i) {
   return t[i];
 }
 
+// "a,b,c/d,e,f": the comma-separated fields of each group; underscores stand for blanks.
+std::vector<std::vector<std::string>> Groups(const std::string& spec) {
+  std::vector<std::vector<std::string>> out;
+  std::stringstream ss(spec);
+  for (std::string group; std::getline(ss, group, '/');) {
+    std::vector<std::string> fields;
+    std::stringstream gs(group);
+    for (std::string f; std::getline(gs, f, ',');) {
+      for (char& c : f)
+        if (c == '_') c = ' ';
+      fields.push_back(f);
+    }
+    if (!fields.empty()) out.push_back(fields);
+  }
+  return out;
+}
+
+double Field(const std::vector<std::string>& g, size_t i) { return i < g.size() ? std::stod(g[i]) : 0.0; }
+
 void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
   const double W = it.w, H = it.h;
   Background(cr, m, W, H, 99 + frame);
@@ -238,20 +257,29 @@ void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
   const double titleSize = FitText(cr, lines[0], W - 60, H * 0.075);
   CentredText(cr, lines[0], W / 2, H * 0.08, titleSize, accent, dark, 2);
   if (page == "pays") {
+    // free=x,y,w,h/...: places the screen draws over the page (the denomination rule); the
+    // grid of pays ends above the highest of them.
+    double gridBottom = H * 0.93;
+    for (const auto& g : Groups(it.Opt("free"))) gridBottom = std::min(gridBottom, Field(g, 1) - 4);
+    const double cw = (W - 40) / 3, ch = (gridBottom - H * 0.15) / 3;
+    // Two entries a line on every cell where one a line would be too small to read in the fullest.
+    const bool paired = (ch * 0.85 - 8) / 5 < 13;
     for (int s = 0; s < 9; ++s) {
       const int col = s % 3, row = s / 3;
-      const double cw = (W - 40) / 3, ch = (H * 0.78) / 3;
       const double x = 20 + col * cw, y = H * 0.15 + row * ch;
       SymbolArt(cr, m, s, x + 6, y + 6, ch * 0.85, ch * 0.8, m.symbolsOpaque, 0);
-      std::string p;
+      std::vector<std::string> entries;
       for (int k = 3; k >= 0; --k)
-        if (SymbolPays[s][k] > 0) {
-          const std::string row = std::to_string(k + 2) + "x  " + std::to_string(SymbolPays[s][k]);
-          p += (p.empty() ? "" : "|") + row;
-        }
-      if (s == 1) p += "|WILD";
-      Lines(cr, SplitLines(p), x + ch * 0.85 + (cw - ch * 0.85) / 2, y + 8, y + ch * 0.85,
-            cw - ch * 0.85 - 10, 20, text, dark);
+        if (SymbolPays[s][k] > 0) entries.push_back(std::to_string(k + 2) + "x  " + std::to_string(SymbolPays[s][k]));
+      if (s == 1) entries.push_back("WILD");
+      const double top = y + 8, bottom = y + ch * 0.85;
+      std::vector<std::string> lines = entries;
+      if (paired) {
+        lines.clear();
+        for (size_t i = 0; i < entries.size(); i += 2)
+          lines.push_back(i + 1 < entries.size() ? entries[i] + "   " + entries[i + 1] : entries[i]);
+      }
+      Lines(cr, lines, x + ch * 0.85 + (cw - ch * 0.85) / 2, top, bottom, cw - ch * 0.85 - 10, 20, text, dark);
     }
   } else if (page == "features") {
     const int shown[3] = {9, 10, 11};
@@ -289,25 +317,6 @@ void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
           W / 2, H * 0.2, H * 0.9, W - 60, 26, text, dark);
   }
 }
-
-// "a,b,c/d,e,f": the comma-separated fields of each group; underscores stand for blanks.
-std::vector<std::vector<std::string>> Groups(const std::string& spec) {
-  std::vector<std::vector<std::string>> out;
-  std::stringstream ss(spec);
-  for (std::string group; std::getline(ss, group, '/');) {
-    std::vector<std::string> fields;
-    std::stringstream gs(group);
-    for (std::string f; std::getline(gs, f, ',');) {
-      for (char& c : f)
-        if (c == '_') c = ' ';
-      fields.push_back(f);
-    }
-    if (!fields.empty()) out.push_back(fields);
-  }
-  return out;
-}
-
-double Field(const std::vector<std::string>& g, size_t i) { return i < g.size() ? std::stod(g[i]) : 0.0; }
 
 // The double-up table: the game's background, a felt (felt=x,y,w,h), the outlines of the card
 // places (slots=x,y,w,h/...), texts (labels=x,y,size,TEXT/...) and meter windows (boxes=).
@@ -461,7 +470,8 @@ const std::map<std::string, Kind>& Kinds() {
          Background(cr, m, it.w, it.h, 7 + f);
          cairo_rectangle(cr, it.Opt("side", "left") == "left" ? it.w - 3 : 0, 0, 3, it.h);
          FillShiny(cr, m.theme.Get("accent"), 0);
-         if (!it.text.empty()) {
+         // label=none: no label, where a screen's pictures cover the strip's foot.
+         if (!it.text.empty() && it.Opt("label") != "none") {
            // "9 LINES": the number large over the word, above the markers.
            const std::string t = Expand(it.text, f, it.first);
            const size_t sp = t.find(' ');
@@ -469,10 +479,13 @@ const std::map<std::string, Kind>& Kinds() {
            // Below the markers, clear of the bet figures the screens draw at the top; labely=Y
            // puts the label's top elsewhere where a screen's figures stand low.
            const double y = it.Num("labely", it.h - 73) + 11;
-           CentredText(cr, big, it.w / 2.0, y, FitText(cr, big, it.w - 6, 26), m.theme.Get("accent"),
-                       m.theme.Get("dark"), 2);
+           // labelw=W: the label keeps to the W pixels at the screen's edge, where a bar covers the rest.
+           const bool left = it.Opt("side", "left") == "left";
+           const double lw = std::min<double>(it.w, it.Num("labelw", it.w));
+           const double cx = left ? lw / 2.0 : it.w - lw / 2.0;
+           CentredText(cr, big, cx, y, FitText(cr, big, lw - 6, 26), m.theme.Get("accent"), m.theme.Get("dark"), 2);
            if (!small.empty())
-             CentredText(cr, small, it.w / 2.0, y + 22, FitText(cr, small, it.w - 4, 10), m.theme.Get("text"),
+             CentredText(cr, small, cx, y + 22, FitText(cr, small, lw - 4, 10), m.theme.Get("text"),
                          m.theme.Get("dark"), 0);
          }
        }},

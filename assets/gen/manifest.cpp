@@ -131,8 +131,17 @@ bool ReadManifest(const std::string& path, Manifest& m, std::string& error) {
       // The 64 pictures of a line-button set: three pairs of side panels, then the markers of
       // the 9-, 15- and 25-line modes.
       int f, last, lw, rw, mw, mh, h;
-      if (w.size() != 4 || !Range(w[1], f, last) || !Size(w[2], lw, rw) || !Size(w[3], mw, mh))
-        return fail("linebuttons FIRST LEFTxRIGHT MARKERWxMARKERH");
+      if (w.size() < 4 || !Range(w[1], f, last) || !Size(w[2], lw, rw) || !Size(w[3], mw, mh))
+        return fail("linebuttons FIRST LEFTxRIGHT MARKERWxMARKERH [left.KEY=VALUE] [right.KEY=VALUE]");
+      // left.KEY=VALUE and right.KEY=VALUE: options of the left or right side panels.
+      std::map<std::string, std::string> sideOpts[2];
+      for (size_t i = 4; i < w.size(); ++i) {
+        const size_t dot = w[i].find('.'), eq = w[i].find('=');
+        const std::string side = dot == std::string::npos ? "" : w[i].substr(0, dot);
+        if (eq == std::string::npos || eq < dot || (side != "left" && side != "right"))
+          return fail("linebuttons option " + w[i] + " is not left.KEY=VALUE or right.KEY=VALUE");
+        sideOpts[side == "left" ? 0 : 1][w[i].substr(dot + 1, eq - dot - 1)] = w[i].substr(eq + 1);
+      }
       h = 480;
       const char* modes[3] = {"9 LINES", "15 LINES", "25 LINES"};
       auto add = [&](int a, int b, const char* kind, int iw, int ih, const char* side, int from,
@@ -151,7 +160,9 @@ bool ReadManifest(const std::string& path, Manifest& m, std::string& error) {
       };
       for (int i = 0; i < 3; ++i) {
         add(2 * i, 2 * i, "sidepanel", lw, h, "left", 1, modes[i]);
+        m.pictures.back().opts.insert(sideOpts[0].begin(), sideOpts[0].end());
         add(2 * i + 1, 2 * i + 1, "sidepanel", rw, h, "right", 1, modes[i]);
+        m.pictures.back().opts.insert(sideOpts[1].begin(), sideOpts[1].end());
       }
       add(6, 14, "marker", mw, mh, "left", 1, "");
       add(15, 23, "marker", mw, mh, "right", 1, "");
