@@ -263,23 +263,32 @@ void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
     for (const auto& g : Groups(it.Opt("free"))) gridBottom = std::min(gridBottom, Field(g, 1) - 4);
     const double cw = (W - 40) / 3, ch = (gridBottom - H * 0.15) / 3;
     // Two entries a line on every cell where one a line would be too small to read in the fullest.
-    const bool paired = (ch * 0.85 - 8) / 5 < 13;
+    const bool paired = (ch * 0.85 - 8) / 5 < 11;
+    std::vector<std::string> cellLines[9];
     for (int s = 0; s < 9; ++s) {
-      const int col = s % 3, row = s / 3;
-      const double x = 20 + col * cw, y = H * 0.15 + row * ch;
-      SymbolArt(cr, m, s, x + 6, y + 6, ch * 0.85, ch * 0.8, m.symbolsOpaque, 0);
       std::vector<std::string> entries;
       for (int k = 3; k >= 0; --k)
         if (SymbolPays[s][k] > 0) entries.push_back(std::to_string(k + 2) + "x  " + std::to_string(SymbolPays[s][k]));
       if (s == 1) entries.push_back("WILD");
-      const double top = y + 8, bottom = y + ch * 0.85;
-      std::vector<std::string> lines = entries;
-      if (paired) {
-        lines.clear();
-        for (size_t i = 0; i < entries.size(); i += 2)
-          lines.push_back(i + 1 < entries.size() ? entries[i] + "   " + entries[i + 1] : entries[i]);
+      if (!paired) {
+        cellLines[s] = entries;
+        continue;
       }
-      Lines(cr, lines, x + ch * 0.85 + (cw - ch * 0.85) / 2, top, bottom, cw - ch * 0.85 - 10, 20, text, dark);
+      for (size_t i = 0; i < entries.size(); i += 2)
+        cellLines[s].push_back(i + 1 < entries.size() ? entries[i] + "   " + entries[i + 1] : entries[i]);
+    }
+    const double textTop = 8, textBottom = ch * 0.85, textW = cw - ch * 0.85 - 10;
+    // Paired entries in one size over the page, the one the widest line allows.
+    double size = 20;
+    if (paired)
+      for (const auto& lines : cellLines)
+        for (const std::string& l : lines)
+          size = std::min(size, FitText(cr, l, textW, std::min(20.0, (textBottom - textTop) / lines.size() * 0.8)));
+    for (int s = 0; s < 9; ++s) {
+      const int col = s % 3, row = s / 3;
+      const double x = 20 + col * cw, y = H * 0.15 + row * ch;
+      SymbolArt(cr, m, s, x + 6, y + 6, ch * 0.85, ch * 0.8, m.symbolsOpaque, 0);
+      Lines(cr, cellLines[s], x + ch * 0.85 + (cw - ch * 0.85) / 2, y + textTop, y + textBottom, textW, size, text, dark);
     }
   } else if (page == "features") {
     const int shown[3] = {9, 10, 11};
