@@ -8,13 +8,17 @@
 #include "cycle/game_round_vars.h"
 #include "cycle/modes.h"
 #include "cycle/reel_draw.h"
+#include "devices/keyboard.h"
+#include "games/vintor/vintor_reels.h"
 #include "games/reel_screens.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "money/screen.h"
+#include "platform/mixer.h"
 #include "platform/pictures.h"
 #include "presentation/countup.h"
 #include "presentation/resources.h"
+#include "presentation/sound.h"
 #include "service/settings.h"
 #include "tests/test_support.h"
 
@@ -298,6 +302,92 @@ TEST_F(ThemedScreenTest, DenominationSpritesOfLumoTerbinAndGlaven) {
     EXPECT_EQ(TerbinDenominationSprite(), c.terbin) << c.denom;
     EXPECT_EQ(GlavenDenominationSprite(), c.glaven) << c.denom;
   }
+}
+
+// The sounds the screens start themselves: the spin-start sound of each game on the first tick of
+// the spin (after a stop in six games), the big-win sound on the fourth tick of a presentation of
+// 25 total bets or more without a feature symbol three times on the screen, and VINTOR's hidden
+// sound of the help pages.
+TEST_F(ThemedScreenTest, SpinBigWinAndHiddenSoundsOnTheirTicks) {
+  plat::WaveList waves(40);
+  for (auto& w : waves) w.samples.assign(22000, 10000);
+  SetWaveList(std::move(waves));
+  gVolume = 7;
+  gTick = 1000;
+  auto heard = [] {
+    std::vector<int32_t> out;
+    for (int32_t s = 0; s < 40; ++s)
+      if (plat::TheMixer().PlayingCopies(s) > 0) out.push_back(s);
+    return out;
+  };
+  constexpr int32_t kOther = 39;  // a sound already playing when the spin starts
+  struct Spin {
+    int32_t game, index;
+    uint32_t stateTicks;
+    std::vector<int32_t> heard;
+  };
+  const Spin spins[] = {
+      {0, 0, 1, {12}},         {1, 0, 1, {0, kOther}}, {2, 0, 1, {0, kOther}}, {3, 2, 1, {16}},
+      {4, 3, 1, {15}},         {5, 4, 1, {17}},        {6, 0, 1, {12}},        {7, 0, 1, {0, kOther}},
+      {8, 0, 1, {12}},         {0, 0, 2, {kOther}},    {3, 0, 0, {kOther}},
+  };
+  gState = 3;
+  for (const Spin& c : spins) {
+    StopAllSounds();
+    PlaySound(kOther, 0, 0, 63);
+    gGame = c.game;
+    gSpinSoundIndex = c.index;
+    gStateTicks = c.stateTicks;
+    PlaySpinStartSound();
+    EXPECT_EQ(heard(), c.heard) << "game " << c.game << " at tick " << c.stateTicks;
+  }
+  struct BigWin {
+    uint16_t state;
+    uint32_t stateTicks;
+    uint32_t credits;
+    uint8_t feature;  // shown on three cells, 0 none
+    bool heard;
+  };
+  const BigWin wins[] = {
+      {4, 4, 250, 0, true},  {4, 4, 249, 0, false}, {4, 3, 250, 0, false}, {4, 5, 250, 0, false},
+      {5, 4, 250, 0, false}, {4, 4, 900, 9, false}, {4, 4, 900, 10, false}, {4, 4, 900, 11, false},
+      {4, 4, 900, 12, false},
+  };
+  gBet = 2;
+  gLines = 5;  // 25 total bets: 250 credits
+  gDenom = 5;
+  for (const BigWin& c : wins) {
+    for (int32_t r = 0; r < 5; ++r)
+      for (int32_t row = 0; row < 3; ++row) gReelStrips[r][row] = uint8_t(r < 3 && row == 1 && c.feature ? c.feature : 2);
+    StopAllSounds();
+    gState = c.state;
+    gStateTicks = c.stateTicks;
+    gPrize = c.credits * 5;
+    PlayBigWinSound(24);
+    EXPECT_EQ(heard(), c.heard ? std::vector<int32_t>{24} : std::vector<int32_t>{})
+        << "state " << c.state << " tick " << c.stateTicks << " credits " << c.credits << " feature " << int(c.feature);
+  }
+  // VINTOR's help pages: LINE2 and LINE4 together while all is quiet.
+  gGame = 8;
+  gState = 18;
+  gStateTicks = 5;
+  struct Hidden {
+    bool line2, line4, quiet, heard;
+  };
+  const Hidden hidden[] = {{true, true, true, true}, {true, false, true, false}, {false, true, true, false},
+                           {true, true, false, false}};
+  for (const Hidden& c : hidden) {
+    StopAllSounds();
+    if (!c.quiet) PlaySound(kOther, 0, 0, 63);
+    gBtnLine2 = c.line2;
+    gBtnLine4 = c.line4;
+    DrawVintorReels();
+    EXPECT_EQ(plat::TheMixer().PlayingCopies(34) > 0, c.heard) << c.line2 << c.line4 << c.quiet;
+  }
+  gBtnLine2 = gBtnLine4 = false;
+  StopAllSounds();
+  SetWaveList({});
+  gTick = 0;
 }
 
 }  // namespace
