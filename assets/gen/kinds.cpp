@@ -399,7 +399,10 @@ const std::map<std::string, Kind>& Kinds() {
          keyed = it.Opt("opaque") != "1";
          Panel(cr, m, 0, 0, it.w, it.h, std::min(it.w, it.h) * it.Num("round", 0.25), Colour(m, it, "colour", "panel"),
                Colour(m, it, "edge", "edge"), 2);
-         Lines(cr, SplitLines(Expand(it.text, f, it.first)), it.w / 2.0, 2, it.h - 2, it.w - 10,
+         // top, textheight, textx, textw: the text's part of the panel, beside the place of a figure.
+         const double top = it.Num("top", 0), bottom = it.h * it.Num("textheight", 1.0);
+         const double left = it.Num("textx", 0), width = it.Num("textw", it.w - left);
+         Lines(cr, SplitLines(Expand(it.text, f, it.first)), left + width / 2.0, top + 2, bottom - 2, width - 10,
                it.Num("size", it.h * 0.6), Colour(m, it, "textcolour", "text"), m.theme.Get("dark"));
        }},
       {"caption", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
