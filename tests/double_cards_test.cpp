@@ -143,7 +143,7 @@ TEST_F(DoubleCardsTest, TheEdgesOfTheChoice) {
       seen.insert(gDoubleCards[2]);
     }
     for (int32_t c : seen) EXPECT_TRUE(row.possible.count(c)) << row.what << ": card " << c;
-    if (row.possible.size() == 1) EXPECT_EQ(seen, row.possible) << row.what;
+    if (row.possible.size() == 1) { EXPECT_EQ(seen, row.possible) << row.what; }
   }
 }
 

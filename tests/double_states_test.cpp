@@ -152,7 +152,7 @@ TEST_F(DoubleStatesTest, AWinDoublesAtTickFiveAndDealsAgainAtFifty) {
   for (uint32_t t = 0; t <= 9; ++t) {
     const uint32_t seen = gStateTicks;
     Tick();
-    if (seen >= 1) EXPECT_EQ(gDoubleCardPhase[1], std::min<int32_t>(int32_t(seen), 7));
+    if (seen >= 1) { EXPECT_EQ(gDoubleCardPhase[1], std::min<int32_t>(int32_t(seen), 7)); }
     EXPECT_EQ(gStatusMsg, kStatusNone);
   }
   ASSERT_EQ(gState, 54);
@@ -165,7 +165,7 @@ TEST_F(DoubleStatesTest, AWinDoublesAtTickFiveAndDealsAgainAtFifty) {
       for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(gDoubleCardPhase[i], 7);
       EXPECT_EQ(gDoubleCardPhase[0], 7);
     }
-    if (seen < 41) EXPECT_EQ(gLampStart, (seen & 8) == 0) << "all lamps blink, tick " << seen;
+    if (seen < 41) { EXPECT_EQ(gLampStart, (seen & 8) == 0) << "all lamps blink, tick " << seen; }
   }
   EXPECT_EQ(gState, 51);
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(gDoubleCardPhase[i], 0) << "closed again by tick 48";
@@ -186,7 +186,7 @@ TEST_F(DoubleStatesTest, ALossShowsTheCardsAndEndsAtOneHundred) {
     Tick();
     EXPECT_EQ(gStatusMsg, kStatusDoubleLost);
     EXPECT_EQ(gPrize, seen < 5 ? 40u : 0u);
-    if (seen >= 29) EXPECT_EQ(gDoubleCardPhase[2], 7);
+    if (seen >= 29) { EXPECT_EQ(gDoubleCardPhase[2], 7); }
     EXPECT_EQ(gState, 55);
   }
   Tick();  // tick 100: state 58 on the next tick

@@ -205,8 +205,8 @@ TEST_F(AwardTest, ReelByReelAwardsMarkTheReelsAndJumpTheirTickCount) {
     EXPECT_EQ(marks, r.marks) << r.what;
     EXPECT_EQ(CountTicks(calls), r.counts) << r.what;
     for (const Call& c : calls) {
-      if (c.t == r.jumpFrom) EXPECT_EQ(c.tEnd, 800u) << r.what;
-      if (c.t == r.countedFrom) EXPECT_EQ(c.tEnd, 950u) << r.what;
+      if (c.t == r.jumpFrom) { EXPECT_EQ(c.tEnd, 800u) << r.what; }
+      if (c.t == r.countedFrom) { EXPECT_EQ(c.tEnd, 950u) << r.what; }
     }
     EXPECT_EQ(calls.back().t, 1001u) << r.what;
     EXPECT_EQ(calls.back().state, 7) << r.what;
