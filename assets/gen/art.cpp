@@ -81,17 +81,20 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_close_path(cr);
 }
 
+void SetLinearSource(cairo_t* cr, double x0, double y0, double x1, double y1,
+                     std::initializer_list<GradientStop> stops) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+  for (const GradientStop& s : stops) cairo_pattern_add_color_stop_rgb(g, s.at, s.c.r, s.c.g, s.c.b);
+  cairo_set_source(cr, g);
+  cairo_pattern_destroy(g);  // the context holds its own reference
+}
+
 void FillShiny(cairo_t* cr, Rgb c, double outline) {
   double x0, y0, x1, y1;
   cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1 * 0.3 + x0 * 0.7, y1);
-  const Rgb hi = Lighter(c, 0.55), lo = Darker(c, 0.35);
-  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.45, c.r, c.g, c.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, g);
+  SetLinearSource(cr, x0, y0, x1 * 0.3 + x0 * 0.7, y1,
+                  {{0, Lighter(c, 0.55)}, {0.45, c}, {1, Darker(c, 0.35)}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   if (outline > 0) {
     SetColour(cr, Darker(c, 0.7));
     cairo_set_line_width(cr, outline);

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +57,13 @@ std::vector<std::string> ShapeNames();
 
 // Helpers shared by the kinds.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A linear gradient from (x0, y0) to (x1, y1) through the stops becomes the source.
+struct GradientStop {
+  double at;
+  Rgb c;
+};
+void SetLinearSource(cairo_t* cr, double x0, double y0, double x1, double y1,
+                     std::initializer_list<GradientStop> stops);
 void FillShiny(cairo_t* cr, Rgb c, double outline = 0.03);
 // Text centred on (cx, cy) in the given pixel size; bold sans unless serif is set.
 void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,

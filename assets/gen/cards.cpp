@@ -54,12 +54,8 @@ void Corner(cairo_t* cr, double w, double h, const std::string& rank, int suit, 
 void CardBody(cairo_t* cr, double w, double h) {
   const double r = std::min(w, h) * 0.08;
   RoundedRect(cr, 1, 1, w - 2, h - 2, r);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.9, 0.9, 0.88);
-  cairo_set_source(cr, g);
+  SetLinearSource(cr, 0, 0, w, h, {{0, {1, 1, 1}}, {1, {0.9, 0.9, 0.88}}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   SetColour(cr, {0.35, 0.35, 0.38});
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -184,13 +180,8 @@ void DrawCardBack(cairo_t* cr, double w, double h, Rgb main, Rgb accent, const s
   RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, w * 0.05);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  const Rgb hi = Lighter(main, 0.2), lo = Darker(main, 0.3);
-  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, g);
+  SetLinearSource(cr, 0, 0, 0, h, {{0, Lighter(main, 0.2)}, {1, Darker(main, 0.3)}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   // A lattice of fine diagonal lines, as printed backs have.
   for (double d = -h; d < w + h; d += 7) {
     cairo_move_to(cr, d, 0);

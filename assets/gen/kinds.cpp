@@ -86,14 +86,9 @@ void Motif(cairo_t* cr, const Manifest& m, double x, double y, double w, double 
 }
 
 void Background(cairo_t* cr, const Manifest& m, double w, double h, int seed) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
   const Rgb a = m.theme.Get("bg"), b = m.theme.Get("bg2");
-  cairo_pattern_add_color_stop_rgb(g, 0, b.r, b.g, b.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.5, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, b.r * 0.6, b.g * 0.6, b.b * 0.6);
-  cairo_set_source(cr, g);
+  SetLinearSource(cr, 0, 0, 0, h, {{0, b}, {0.5, a}, {1, {b.r * 0.6, b.g * 0.6, b.b * 0.6}}});
   cairo_paint(cr);
-  cairo_pattern_destroy(g);
   Motif(cr, m, 0, 0, w, h, 0.12, seed);
 }
 
@@ -138,14 +133,8 @@ void MeterBoxes(cairo_t* cr, const Manifest& m, const std::string& spec) {
 void Panel(cairo_t* cr, const Manifest& m, double x, double y, double w, double h, double r,
            Rgb fill, Rgb edge, double edgeWidth) {
   RoundedRect(cr, x + edgeWidth / 2, y + edgeWidth / 2, w - edgeWidth, h - edgeWidth, r);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-  const Rgb hi = Lighter(fill, 0.25), lo = Darker(fill, 0.35);
-  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.5, fill.r, fill.g, fill.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, g);
+  SetLinearSource(cr, 0, y, 0, y + h, {{0, Lighter(fill, 0.25)}, {0.5, fill}, {1, Darker(fill, 0.35)}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   if (edgeWidth > 0) {
     SetColour(cr, edge);
     cairo_set_line_width(cr, edgeWidth);
@@ -369,13 +358,8 @@ void CardTable(cairo_t* cr, const Manifest& m, const Item& it) {
 // itself seamlessly at its two ends.
 void Marquee(cairo_t* cr, const Manifest& m, const Item& it) {
   const Rgb panel = Colour(m, it, "colour", "panel"), accent = m.theme.Get("accent");
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, it.h);
-  const Rgb hi = Lighter(panel, 0.3), lo = Darker(panel, 0.45);
-  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, g);
+  SetLinearSource(cr, 0, 0, 0, it.h, {{0, Lighter(panel, 0.3)}, {1, Darker(panel, 0.45)}});
   cairo_paint(cr);
-  cairo_pattern_destroy(g);
   cairo_rectangle(cr, 0, 0, it.w, 2);
   cairo_rectangle(cr, 0, it.h - 2, it.w, 2);
   SetColour(cr, accent);
@@ -468,14 +452,9 @@ const std::map<std::string, Kind>& Kinds() {
        }},
       {"separator", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
          keyed = false;
-         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, it.w, 0);
          const Rgb a = m.theme.Get("accent"), d = m.theme.Get("dark");
-         cairo_pattern_add_color_stop_rgb(g, 0, d.r, d.g, d.b);
-         cairo_pattern_add_color_stop_rgb(g, 0.5, a.r, a.g, a.b);
-         cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
-         cairo_set_source(cr, g);
+         SetLinearSource(cr, 0, 0, it.w, 0, {{0, d}, {0.5, a}, {1, d}});
          cairo_paint(cr);
-         cairo_pattern_destroy(g);
        }},
       {"sidepanel", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          keyed = false;
@@ -598,27 +577,17 @@ const std::map<std::string, Kind>& Kinds() {
       {"reelback", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
          keyed = false;
          const Rgb cell = m.theme.Get("cell");
-         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, it.w, 0);
          const Rgb e = Darker(cell, 0.15);
-         cairo_pattern_add_color_stop_rgb(g, 0, e.r, e.g, e.b);
-         cairo_pattern_add_color_stop_rgb(g, 0.5, cell.r, cell.g, cell.b);
-         cairo_pattern_add_color_stop_rgb(g, 1, e.r, e.g, e.b);
-         cairo_set_source(cr, g);
+         SetLinearSource(cr, 0, 0, it.w, 0, {{0, e}, {0.5, cell}, {1, e}});
          cairo_paint(cr);
-         cairo_pattern_destroy(g);
        }},
       {"reelframe", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
          keyed = false;
          const double t = n > 1 ? double(f) / (n - 1) : 0;
          const Rgb c = Mix(m.theme.Get("accent"), {1, 1, 1}, 0.6 * t);
-         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, it.w, 0);
          const Rgb d = m.theme.Get("dark");
-         cairo_pattern_add_color_stop_rgb(g, 0, d.r, d.g, d.b);
-         cairo_pattern_add_color_stop_rgb(g, 0.5, c.r, c.g, c.b);
-         cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
-         cairo_set_source(cr, g);
+         SetLinearSource(cr, 0, 0, it.w, 0, {{0, d}, {0.5, c}, {1, d}});
          cairo_paint(cr);
-         cairo_pattern_destroy(g);
        }},
       {"logo", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          keyed = it.Opt("opaque") != "1";
@@ -643,13 +612,9 @@ const std::map<std::string, Kind>& Kinds() {
        }},
       {"gradient", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
          keyed = false;
-         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, it.h);
-         const Rgb a = Colour(m, it, "from", "panel"), b = Colour(m, it, "to", "bg");
-         cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-         cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
-         cairo_set_source(cr, g);
+         SetLinearSource(cr, 0, 0, 0, it.h,
+                         {{0, Colour(m, it, "from", "panel")}, {1, Colour(m, it, "to", "bg")}});
          cairo_paint(cr);
-         cairo_pattern_destroy(g);
          if (!it.text.empty())
            CentredText(cr, it.text, it.w / 2.0, it.h / 2.0, it.h * 0.5, {1, 1, 1}, {0, 0, 0}, 1);
        }},
@@ -737,12 +702,7 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
     const Rgb col = Colour(m, it, "colour", "accent");
     const std::string d(1, char('0' + frame));
     const double size = FitText(c.cr(), "0", it.w, it.h * 1.05);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, it.h);
-    const Rgb hi = Lighter(col, 0.6), lo = Darker(col, 0.25);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
     CentredText(c.cr(), d, it.w / 2.0, it.h / 2.0, size, col, {0, 0, 0}, std::max(1.5, it.h / 10.0));
-    cairo_pattern_destroy(g);
     out = c.ToPicture(true);
     return true;
   }
