@@ -46,6 +46,8 @@ void BM_FullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond);
 
+// FadeOut and FadeIn, eleven frames (goal: under 3 ms on one core, so the tick of a state change
+// keeps room in its 12 ms).
 void BM_Fade(benchmark::State& state) {
   UseHeadless();
   EffectsInit();

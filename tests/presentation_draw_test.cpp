@@ -219,16 +219,98 @@ TEST(PresentationTrigger, OccurrencesStartInTurnAndEndAfterTheLastFrame) {
 }
 
 TEST(PresentationFade, ScalingIsByteTimesLevelDiv32) {
-  std::vector<uint32_t> src(kFadeWords, 0xFFFFFFFFu), dst(kFadeWords);
+  std::vector<uint16_t> src(kFadePixels, 0xFFFF), dst(kFadePixels);
   const int cases[][2] = {{28, 223}, {4, 31}, {1, 7}, {31, 247}, {32, 255}, {0, 0}};
   for (auto& c : cases) {
     ScaleBrightness(src.data(), dst.data(), c[0]);
-    EXPECT_EQ(dst[0], uint32_t(c[1]) * 0x01010101u) << c[0];
-    EXPECT_EQ(dst[kFadeWords - 1], dst[0]);
+    EXPECT_EQ(dst[0], plat::Rgb565(uint8_t(c[1]), uint8_t(c[1]), uint8_t(c[1]))) << c[0];
+    EXPECT_EQ(dst[kFadePixels - 1], dst[0]);
   }
-  src[0] = 0x80402010u;
+  // Components $84, $41, $21 halve to $42, $20, $10; a single row leaves the next one alone.
+  src[0] = plat::Rgb565(0x80, 0x40, 0x20);
+  dst.assign(kFadePixels, 0x1234);
   ScaleBrightness(src.data(), dst.data(), 16, 1);
-  EXPECT_EQ(dst[0], 0x40201008u);
+  EXPECT_EQ(dst[0], plat::Rgb565(0x42, 0x20, 0x10));
+  EXPECT_EQ(dst[plat::kScreenW - 1], plat::Rgb565(0x7F, 0x7F, 0x7F));
+  EXPECT_EQ(dst[plat::kScreenW], 0x1234);
+}
+
+// The fade as it was first built: the frame widened to a 24-bit picture, scaled two bytes a
+// multiplication on 32-bit words, and narrowed back to RGB565.
+namespace fade_reference {
+
+std::vector<uint32_t> ToTrueColour(const uint16_t* px) {
+  std::vector<uint32_t> words(kFadePixels * 3 / 4);
+  uint8_t* d = reinterpret_cast<uint8_t*>(words.data());
+  for (int i = 0; i < kFadePixels; ++i, d += 3) plat::Rgb565ToRgb(px[i], d[2], d[1], d[0]);
+  return words;
+}
+
+void Scale(const std::vector<uint32_t>& source, std::vector<uint32_t>& target, uint32_t level) {
+  for (size_t i = 0; i < source.size(); ++i) {
+    const uint32_t w = source[i];
+    target[i] = ((((w & 0xFF00FF00u) >> 5) * level) & 0xFF00FF00u) |
+                ((((w & 0x00FF00FFu) * level) >> 5) & 0x00FF00FFu);
+  }
+}
+
+void ToSurface(const std::vector<uint32_t>& words, uint16_t* px) {
+  const uint8_t* d = reinterpret_cast<const uint8_t*>(words.data());
+  for (int i = 0; i < kFadePixels; ++i, d += 3) px[i] = plat::Rgb565(d[2], d[1], d[0]);
+}
+
+}  // namespace fade_reference
+
+// Every RGB565 value at every level, and every frame of both fades, as the 24-bit form gave them.
+TEST(PresentationFade, FramesEqualTheTrueColourFade) {
+  std::vector<uint16_t> src(kFadePixels), dst(kFadePixels), want(kFadePixels);
+  for (int i = 0; i < kFadePixels; ++i) src[i] = uint16_t(i * 40503u);  // odd: all 65,536 values
+  const std::vector<uint32_t> wide = fade_reference::ToTrueColour(src.data());
+  std::vector<uint32_t> scaled(wide.size());
+  for (int level = 0; level <= 32; ++level) {
+    fade_reference::Scale(wide, scaled, uint32_t(level));
+    fade_reference::ToSurface(scaled, want.data());
+    ScaleBrightness(src.data(), dst.data(), level);
+    EXPECT_TRUE(dst == want) << "level " << level;
+  }
+
+  // A backend that keeps every frame it is asked to show.
+  struct Recorder : plat::HeadlessBackend {
+    std::vector<std::vector<uint16_t>> frames;
+    void Flip() override {
+      HeadlessBackend::Flip();
+      frames.emplace_back(Back().px, Back().px + kFadePixels);
+    }
+  } recorder;
+  plat::SetBackend(&recorder);
+  EffectsInit();
+  struct Screen {
+    const char* name;
+    uint16_t (*pixel)(int i);
+  };
+  const Screen screens[] = {
+      {"all values", [](int i) { return uint16_t(i * 40503u); }},
+      {"white", [](int) { return uint16_t(0xFFFF); }},
+      {"gradient", [](int i) { return uint16_t((i % 640) * 102 + (i / 640)); }},
+  };
+  for (const Screen& screen : screens) {
+    for (bool out : {true, false}) {
+      for (int i = 0; i < kFadePixels; ++i) recorder.Back().px[i] = screen.pixel(i);
+      const std::vector<uint32_t> start = fade_reference::ToTrueColour(recorder.Back().px);
+      recorder.frames.clear();
+      out ? FadeOut() : FadeIn();
+      const std::vector<int> levels = out ? std::vector<int>{28, 22, 16, 10, 4}
+                                          : std::vector<int>{1, 7, 13, 19, 25, 31};
+      ASSERT_EQ(recorder.frames.size(), levels.size()) << screen.name;
+      for (size_t f = 0; f < levels.size(); ++f) {
+        fade_reference::Scale(start, scaled, uint32_t(levels[f]));
+        fade_reference::ToSurface(scaled, want.data());
+        EXPECT_TRUE(recorder.frames[f] == want) << screen.name << (out ? " out" : " in") << " frame " << f;
+      }
+    }
+  }
+  EffectsDone();
+  plat::SetBackend(nullptr);
 }
 
 TEST(PresentationFade, FiveFramesOutSixIn) {
