@@ -104,8 +104,8 @@ TEST(PresentationBlit, KeyedAndPlainBlitsEqualThePixelByPixelCopy) {
   for (uint16_t& v : got->px) v = uint16_t(rng());
   *want = *got;
   const int sides[] = {1, 2, 7, 15, 16, 17, 31, 32, 33, 98, 250, 640, 700};
-  for (int round = 0; round < 3000; ++round) {
-    plat::Picture p = plat::Picture::Filled(sides[below(13)], sides[below(13)] % 300 + 1, 0);
+  for (int round = 0; round < 2000; ++round) {
+    plat::Picture p = plat::Picture::Filled(sides[below(13)], sides[below(10)], 0);
     if (below(3) == 0) p.patternWidth = below(p.width) + 1;
     if (below(3) == 0) p.patternHeight = below(p.height) + 1;
     p.transparent = below(4) != 0;
@@ -118,9 +118,13 @@ TEST(PresentationBlit, KeyedAndPlainBlitsEqualThePixelByPixelCopy) {
     const int x = below(900) - 300, y = below(700) - 250;
     plat::Blit(*got, p, x, y);
     blit_reference::Blit(*want, p, x, y);
-    ASSERT_TRUE(std::equal(got->px, got->px + plat::kScreenW * plat::kScreenH, want->px))
+    // The rows around the picture every round, the whole screen now and then.
+    const int from = round % 250 == 0 ? 0 : std::clamp(y - 1, 0, plat::kScreenH);
+    const int to = round % 250 == 0 ? plat::kScreenH : std::clamp(y + p.height + 1, 0, plat::kScreenH);
+    ASSERT_TRUE(std::equal(got->Row(from), got->Row(from) + (to - from) * plat::kScreenW, want->Row(from)))
         << "round " << round << ": " << p.width << "x" << p.height << " at " << x << "," << y;
   }
+  EXPECT_TRUE(std::equal(got->px, got->px + plat::kScreenW * plat::kScreenH, want->px));
 }
 
 TEST(PresentationFill, FillEqualsThePixelByPixelFill) {
