@@ -25,6 +25,7 @@ inline void KeyedCopy16(const uint16_t* __restrict src, uint16_t* __restrict dst
   }
 }
 
+PLAT_WIDE_VECTORS
 void KeyedCopy(const uint16_t* __restrict src, uint16_t* __restrict dst, int n, uint16_t key) {
   if (n < 16) {
     for (int i = 0; i < n; ++i) dst[i] = src[i] == key ? dst[i] : src[i];
