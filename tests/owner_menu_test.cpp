@@ -63,6 +63,20 @@ class OwnerMenuTest : public ::testing::Test {
   }
   static void Draw() { DrawOwnerMenu(); }
   plat::Surface& Screen() { return hs.backend.Back(); }
+  // Pixels of the screen that differ from the text as the menu must show it at (x, y): black
+  // letters on an opaque white box of the text's size.
+  int PixelsOffText(int x0, int y0, const std::string& text) {
+    auto ref = std::make_unique<plat::Surface>();
+    const plat::Font font{"Tahoma", 10, false, 0x000000};
+    int w = 0, h = 0;
+    plat::TextExtent(text, font, w, h);
+    plat::FillRect(*ref, x0, y0, x0 + w, y0 + h, 0xFFFFFF);
+    plat::TextOut(*ref, x0, y0, text, font);
+    int differing = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) differing += Screen().Row(y)[x] != ref->Row(y)[x];
+    return differing;
+  }
 
   testing_support::TempDir dir;
   testing_support::HeadlessScope hs;
@@ -197,18 +211,8 @@ TEST_F(OwnerMenuTest, VolumeStepsTo15WithItsTextAndBars) {
       EXPECT_EQ(Screen().Row(230)[164 + 21 * i + 9], DXImageListTemp[size_t(expected)].At(9, 30))
           << "volume " << c.volume << " bar " << i;
     }
-    // The text as the page must show it, black on its white box.
-    auto ref = std::make_unique<plat::Surface>();
-    const std::string text = " Громкость " + std::to_string(c.percent) + "% ";
-    const plat::Font font{"Tahoma", 10, false, 0x000000};
-    int w = 0, h = 0;
-    plat::TextExtent(text, font, w, h);
-    plat::FillRect(*ref, 270, 178, 270 + w, 178 + h, 0xFFFFFF);
-    plat::TextOut(*ref, 270, 178, text, font);
-    int differing = 0;
-    for (int y = 178; y < 178 + h; ++y)
-      for (int x = 270; x < 270 + w; ++x) differing += Screen().Row(y)[x] != ref->Row(y)[x];
-    EXPECT_EQ(differing, 0) << "volume " << c.volume;
+    EXPECT_EQ(PixelsOffText(270, 178, " Громкость " + std::to_string(c.percent) + "% "), 0)
+        << "volume " << c.volume;
   }
 }
 
@@ -219,17 +223,7 @@ TEST_F(OwnerMenuTest, PackageListRowsAndTheEmptyText) {
   EXPECT_EQ(gPackageListCount, 0);
   EXPECT_EQ(gOwnerPackageRow, -1);
   Draw();
-  auto ref = std::make_unique<plat::Surface>();
-  const std::string empty = "Обновления не обнаружены";
-  const plat::Font font{"Tahoma", 10, false, 0x000000};
-  int w = 0, h = 0;
-  plat::TextExtent(empty, font, w, h);
-  plat::FillRect(*ref, 25, 185, 25 + w, 185 + h, 0xFFFFFF);
-  plat::TextOut(*ref, 25, 185, empty, font);
-  int differing = 0;
-  for (int y = 185; y < 185 + h; ++y)
-    for (int x = 25; x < 25 + w; ++x) differing += Screen().Row(y)[x] != ref->Row(y)[x];
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(PixelsOffText(25, 185, "Обновления не обнаружены"), 0);
 
   fs::create_directories("drives/D");
   fs::create_directories("drives/E");
