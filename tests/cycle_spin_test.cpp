@@ -288,6 +288,33 @@ TEST_F(SpinTest, RespinBestOfThousandStaysWithinTheLimit) {
   }
 }
 
+// The pool share drawn for the re-spin widens its limit: an empty pool with a share of at least
+// 500 credits still pays the best column within 500, and the share never reaches the pool.
+TEST_F(SpinTest, RespinLimitIsWidenedByThePoolShare) {
+  gGame = 2;
+  gLines = 25;
+  gBet = 2;
+  gRespinReel = 1;
+  GenerateScreen(777);
+  const uint8_t before[3] = {gReelStrips[1][0], gReelStrips[1][1], gReelStrips[1][2]};
+  gIn = 1000000;  // far below the payout limit: the share is drawn
+  gOut = 0;
+  gPrize = 0;
+  gAvPrize = 0;
+  gSaleAvPrize = 500.25;  // the carried fraction alone makes a share of 500 credits
+  RespinBestOfThousand();
+  int32_t best = 0;
+  for (int i = 0; i < 1000; ++i)
+    if (gRespinCandidates[i].Win <= 500) best = std::max(best, gRespinCandidates[i].Win);
+  ASSERT_GT(best, 0) << "some column pays within 500";
+  EXPECT_NE(std::memcmp(gRespinTarget, before, 3), 0) << "a paying column is chosen";
+  std::memcpy(gReelStrips[1], gRespinTarget, 3);
+  EvaluateLines(gLines - 1);
+  EXPECT_GE(int32_t(CreditsToMoney(gTotalWin * gBet)), best);
+  EXPECT_EQ(gAvPrize, 0u) << "the share only widens the limit";
+  EXPECT_LT(gSaleAvPrize, 1.0) << "the whole credits of the carry are drawn";
+}
+
 TEST_F(SpinTest, FreeGameCounter) {
   gFreeGames = 2;
   NextFreeGame();

@@ -280,6 +280,41 @@ TEST(PresentationCountUp, StepsFollowTheTrailingZeros) {
   EXPECT_EQ(s10, (std::vector<uint32_t>{10, 10, 10}));
 }
 
+// A pending win of part credits (the denomination changed under it) ends on its rest: the last
+// step is never larger than what is left, so the meters show exactly the win.
+TEST(PresentationCountUp, APartCreditRestEndsTheCountExactly) {
+  gVolume = 0;
+  const struct {
+    int32_t denom;
+    uint32_t prize;
+    std::vector<uint32_t> steps;
+  } cases[] = {
+      {10, 15, {10, 5}},
+      {10, 7, {7}},
+      {5, 123, {5, 5, 5, 5, 50, 50, 3}},
+  };
+  for (const auto& c : cases) {
+    gDenom = c.denom;
+    gPrize = c.prize;
+    gCredit = 500;
+    gLastWin = 40;
+    gTick2 = 0;
+    StartCountUp();
+    std::vector<uint32_t> steps;
+    for (int tick = 0; tick < 100000 && gCountingUp; ++tick) {
+      const uint32_t before = gCountRest;
+      StepCountUp();
+      if (gCountRest != before) steps.push_back(before - gCountRest);
+      ++gTick2;
+    }
+    EXPECT_FALSE(gCountingUp) << c.prize;
+    EXPECT_EQ(gCountRest, 0u) << c.prize;
+    EXPECT_EQ(steps, c.steps) << c.prize;
+    EXPECT_EQ(gShownCredit, 500 + c.prize) << c.prize;
+    EXPECT_EQ(gShownWin, 40 + c.prize) << c.prize;
+  }
+}
+
 TEST(PresentationCountUp, FirstStepComesOnTheThirdTickAndTensEverySixth) {
   gVolume = 0;
   gDenom = 1;
