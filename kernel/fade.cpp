@@ -1,65 +1,57 @@
 #include "kernel/fade.h"
 
-#include "platform/platform.h"
+#include <algorithm>
 
-std::vector<uint32_t> gFadeSource;
-std::vector<uint32_t> gFadeFrame;
+#include "platform/wide_vectors.h"
+
+std::vector<uint16_t> gFadeSource;
+std::vector<uint16_t> gFadeFrame;
 
 void EffectsInit() {
-  gFadeSource.assign(kFadeWords, 0);
-  gFadeFrame.assign(kFadeWords, 0);
+  gFadeSource.assign(kFadePixels, 0);
+  gFadeFrame.assign(kFadePixels, 0);
 }
 
 void EffectsDone() {
-  std::vector<uint32_t>().swap(gFadeSource);
-  std::vector<uint32_t>().swap(gFadeFrame);
+  std::vector<uint16_t>().swap(gFadeSource);
+  std::vector<uint16_t>().swap(gFadeFrame);
 }
 
-void ScaleBrightness(const uint32_t* source, uint32_t* target, int level, int rows) {
-  const uint32_t l = uint32_t(level);
-  const int words = rows * kFadeRowBytes / 4;
-  for (int i = 0; i < words; ++i) {
-    const uint32_t w = source[i];
-    const uint32_t odd = (((w & 0xFF00FF00u) >> 5) * l) & 0xFF00FF00u;
-    const uint32_t even = (((w & 0x00FF00FFu) * l) >> 5) & 0x00FF00FFu;
-    target[i] = odd | even;
+namespace {
+
+// One row; the pointers never overlap, so the compiler vectorises it without a scalar tail.
+// Every product is below 2^13, so 16-bit lanes hold it: eight pixels a multiplication with SSE2.
+PLAT_WIDE_VECTORS
+void ScaleRow(const uint16_t* __restrict s, uint16_t* __restrict t, uint16_t level) {
+  for (int x = 0; x < plat::kScreenW; ++x) {
+    const uint16_t p = s[x];
+    const uint16_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+    const uint16_t rs = uint16_t(uint16_t((r << 3) | (r >> 2)) * level) >> 8;
+    const uint16_t gs = uint16_t(uint16_t((g << 2) | (g >> 4)) * level) >> 7;
+    const uint16_t bs = uint16_t(uint16_t((b << 3) | (b >> 2)) * level) >> 8;
+    t[x] = uint16_t(rs << 11 | gs << 5 | bs);
   }
 }
 
-void CopySurfaceToFade(std::vector<uint32_t>& picture) {
-  if (picture.size() != size_t(kFadeWords)) picture.assign(kFadeWords, 0);
-  const plat::Surface& s = plat::TheBackend().Back();
-  uint8_t* d = reinterpret_cast<uint8_t*>(picture.data());
-  for (int i = 0; i < plat::kScreenW * plat::kScreenH; ++i) {
-    uint8_t r, g, b;
-    plat::Rgb565ToRgb(s.px[i], r, g, b);
-    d[0] = b;
-    d[1] = g;
-    d[2] = r;
-    d += 3;
-  }
-}
+}  // namespace
 
-void DrawFadePicture(const std::vector<uint32_t>& picture) {
-  if (picture.size() != size_t(kFadeWords)) return;
-  plat::Surface& s = plat::TheBackend().Back();
-  const uint8_t* d = reinterpret_cast<const uint8_t*>(picture.data());
-  for (int i = 0; i < plat::kScreenW * plat::kScreenH; ++i) {
-    s.px[i] = plat::Rgb565(d[2], d[1], d[0]);
-    d += 3;
-  }
+void ScaleBrightness(const uint16_t* source, uint16_t* target, int level, int rows) {
+  for (int y = 0; y < rows; ++y)
+    ScaleRow(source + y * plat::kScreenW, target + y * plat::kScreenW, uint16_t(level));
 }
 
 namespace {
 
 void Fade(int first, int step) {
-  if (gFadeSource.size() != size_t(kFadeWords) || gFadeFrame.size() != size_t(kFadeWords))
+  if (gFadeSource.size() != size_t(kFadePixels) || gFadeFrame.size() != size_t(kFadePixels))
     EffectsInit();  // a fade before the start-up made its pictures still has them
-  CopySurfaceToFade(gFadeSource);
+  plat::Backend& backend = plat::TheBackend();
+  plat::Surface& back = backend.Back();
+  std::copy(back.px, back.px + kFadePixels, gFadeSource.begin());
   for (int level = first; level >= 0 && level < 32; level += step) {
     ScaleBrightness(gFadeSource.data(), gFadeFrame.data(), level);
-    DrawFadePicture(gFadeFrame);
-    plat::TheBackend().Flip();
+    std::copy(gFadeFrame.begin(), gFadeFrame.end(), back.px);
+    backend.Flip();
   }
 }
 

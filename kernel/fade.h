@@ -1,25 +1,22 @@
 // The screen fade of a state change: the old frame darkens in five steps, the new one brightens
-// in six, worked on 24-bit copies of the back buffer in main memory.
+// in six, worked on copies of the back buffer in main memory.
 #pragma once
 #include <cstdint>
 #include <vector>
 
-constexpr int kFadeRowBytes = 640 * 3;                 // 1920: a multiple of 4, no padding
-constexpr int kFadeBytes = kFadeRowBytes * 480;        // 921,600
-constexpr int kFadeWords = kFadeBytes / 4;
+#include "platform/platform.h"
 
-// 640 x 480 pictures of 24 bits a pixel (bytes blue, green, red), as 32-bit words.
-extern std::vector<uint32_t> gFadeSource;  // the screen copied at the start of a fade
-extern std::vector<uint32_t> gFadeFrame;   // one step of the fade
+constexpr int kFadePixels = plat::kScreenW * plat::kScreenH;  // 307,200
+
+// 640 x 480 pictures of the back buffer's RGB565 pixels, rows without padding.
+extern std::vector<uint16_t> gFadeSource;  // the screen copied at the start of a fade
+extern std::vector<uint16_t> gFadeFrame;   // one step of the fade
 
 void EffectsInit();
 void EffectsDone();
-// Every byte of source written to target as byte x level div 32 (level 0..32), two bytes a
-// multiplication.
-void ScaleBrightness(const uint32_t* source, uint32_t* target, int level, int rows = 480);
+// Every pixel of source written to target at brightness level (0..32): each colour component
+// widened to 8 bits (high bits repeated into the low ones), times level div 32, and narrowed
+// back, on eight pixels at a time.
+void ScaleBrightness(const uint16_t* source, uint16_t* target, int level, int rows = 480);
 void FadeOut();
 void FadeIn();
-
-// The back buffer into a 24-bit picture and back.
-void CopySurfaceToFade(std::vector<uint32_t>& picture);
-void DrawFadePicture(const std::vector<uint32_t>& picture);

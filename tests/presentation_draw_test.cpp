@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <random>
 
 #include "kernel/fade.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "money/screen.h"
+#include "platform/canvas.h"
 #include "platform/mixer.h"
 #include "platform/pictures.h"
 #include "presentation/anim.h"
@@ -69,6 +72,82 @@ std::vector<std::pair<int, int>> Runs(const plat::Surface& s, int y) {
   for (int x = 0; x < 640; ++x)
     if (s.Row(y)[x] != 0 && (x == 0 || s.Row(y)[x - 1] != s.Row(y)[x])) runs.push_back({x, s.Row(y)[x]});
   return runs;
+}
+
+// The blit and the fill against the pixel-at-a-time forms they replaced, on random pictures,
+// keys, sizes and places (off every edge included) over a screen of noise.
+namespace blit_reference {
+
+void Blit(plat::Surface& s, const plat::Picture& p, int x, int y) {
+  const int w = std::min(p.Width(), p.width), h = std::min(p.Height(), p.height);
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      const long sx = long(x) + col, sy = long(y) + row;
+      if (sx < 0 || sx >= plat::kScreenW || sy < 0 || sy >= plat::kScreenH) continue;
+      const uint16_t v = p.At(col, row);
+      if (!p.transparent || v != p.key) s.px[sy * plat::kScreenW + sx] = v;
+    }
+}
+
+void FillRect(plat::Surface& s, int left, int top, int right, int bottom, uint32_t colour) {
+  for (long y = std::max(top, 0); y < std::min(bottom, plat::kScreenH); ++y)
+    for (long x = std::max(left, 0); x < std::min(right, plat::kScreenW); ++x)
+      s.px[y * plat::kScreenW + x] = plat::Rgb565FromBgr(colour);
+}
+
+}  // namespace blit_reference
+
+TEST(PresentationBlit, KeyedAndPlainBlitsEqualThePixelByPixelCopy) {
+  std::mt19937 rng(2512);
+  auto below = [&](int n) { return int(rng() % uint32_t(n)); };
+  auto got = std::make_unique<plat::Surface>(), want = std::make_unique<plat::Surface>();
+  for (uint16_t& v : got->px) v = uint16_t(rng());
+  *want = *got;
+  const int sides[] = {1, 2, 7, 15, 16, 17, 31, 32, 33, 98, 250, 640, 700};
+  for (int round = 0; round < 2000; ++round) {
+    plat::Picture p = plat::Picture::Filled(sides[below(13)], sides[below(10)], 0);
+    if (below(3) == 0) p.patternWidth = below(p.width) + 1;
+    if (below(3) == 0) p.patternHeight = below(p.height) + 1;
+    p.transparent = below(4) != 0;
+    p.key = uint16_t(below(3) == 0 ? 0 : rng());
+    // Runs of the key, single key pixels and pixels one bit off it.
+    for (uint16_t& v : p.px) {
+      const int k = below(8);
+      v = k < 3 ? p.key : k == 3 ? uint16_t(p.key ^ (1u << below(16))) : uint16_t(rng());
+    }
+    const int x = below(900) - 300, y = below(700) - 250;
+    plat::Blit(*got, p, x, y);
+    blit_reference::Blit(*want, p, x, y);
+    // The rows around the picture every round, the whole screen now and then.
+    const int from = round % 250 == 0 ? 0 : std::clamp(y - 1, 0, plat::kScreenH);
+    const int to = round % 250 == 0 ? plat::kScreenH : std::clamp(y + p.height + 1, 0, plat::kScreenH);
+    ASSERT_TRUE(std::equal(got->Row(from), got->Row(from) + (to - from) * plat::kScreenW, want->Row(from)))
+        << "round " << round << ": " << p.width << "x" << p.height << " at " << x << "," << y;
+  }
+  EXPECT_TRUE(std::equal(got->px, got->px + plat::kScreenW * plat::kScreenH, want->px));
+}
+
+TEST(PresentationFill, FillEqualsThePixelByPixelFill) {
+  std::mt19937 rng(25);
+  auto below = [&](int n) { return int(rng() % uint32_t(n)); };
+  auto got = std::make_unique<plat::Surface>(), want = std::make_unique<plat::Surface>();
+  for (uint16_t& v : got->px) v = uint16_t(rng());
+  *want = *got;
+  const int cases[][4] = {{0, 0, 640, 480}, {-5, -5, 1000, 1000}, {10, 10, 10, 50},
+                          {30, 20, 10, 40},  {639, 479, 640, 480}, {0, 0, 15, 1},
+                          {0, 0, 16, 1},     {0, 0, 17, 1},       {700, 0, 800, 10}};
+  for (auto& c : cases) {
+    plat::FillRect(*got, c[0], c[1], c[2], c[3], 0x123456);
+    blit_reference::FillRect(*want, c[0], c[1], c[2], c[3], 0x123456);
+  }
+  for (int round = 0; round < 3000; ++round) {
+    const int l = below(800) - 80, t = below(600) - 60;
+    const int r = l + below(80) - 4 + (below(4) == 0 ? below(700) : 0), b = t + below(60) - 4;
+    const uint32_t colour = rng() & 0xFFFFFF;
+    plat::FillRect(*got, l, t, r, b, colour);
+    blit_reference::FillRect(*want, l, t, r, b, colour);
+  }
+  EXPECT_TRUE(std::equal(got->px, got->px + plat::kScreenW * plat::kScreenH, want->px));
 }
 
 TEST(PresentationNumbers, CentredOnTheDigitZeroWidth) {
@@ -219,16 +298,98 @@ TEST(PresentationTrigger, OccurrencesStartInTurnAndEndAfterTheLastFrame) {
 }
 
 TEST(PresentationFade, ScalingIsByteTimesLevelDiv32) {
-  std::vector<uint32_t> src(kFadeWords, 0xFFFFFFFFu), dst(kFadeWords);
+  std::vector<uint16_t> src(kFadePixels, 0xFFFF), dst(kFadePixels);
   const int cases[][2] = {{28, 223}, {4, 31}, {1, 7}, {31, 247}, {32, 255}, {0, 0}};
   for (auto& c : cases) {
     ScaleBrightness(src.data(), dst.data(), c[0]);
-    EXPECT_EQ(dst[0], uint32_t(c[1]) * 0x01010101u) << c[0];
-    EXPECT_EQ(dst[kFadeWords - 1], dst[0]);
+    EXPECT_EQ(dst[0], plat::Rgb565(uint8_t(c[1]), uint8_t(c[1]), uint8_t(c[1]))) << c[0];
+    EXPECT_EQ(dst[kFadePixels - 1], dst[0]);
   }
-  src[0] = 0x80402010u;
+  // Components $84, $41, $21 halve to $42, $20, $10; a single row leaves the next one alone.
+  src[0] = plat::Rgb565(0x80, 0x40, 0x20);
+  dst.assign(kFadePixels, 0x1234);
   ScaleBrightness(src.data(), dst.data(), 16, 1);
-  EXPECT_EQ(dst[0], 0x40201008u);
+  EXPECT_EQ(dst[0], plat::Rgb565(0x42, 0x20, 0x10));
+  EXPECT_EQ(dst[plat::kScreenW - 1], plat::Rgb565(0x7F, 0x7F, 0x7F));
+  EXPECT_EQ(dst[plat::kScreenW], 0x1234);
+}
+
+// The fade as it was first built: the frame widened to a 24-bit picture, scaled two bytes a
+// multiplication on 32-bit words, and narrowed back to RGB565.
+namespace fade_reference {
+
+std::vector<uint32_t> ToTrueColour(const uint16_t* px) {
+  std::vector<uint32_t> words(kFadePixels * 3 / 4);
+  uint8_t* d = reinterpret_cast<uint8_t*>(words.data());
+  for (int i = 0; i < kFadePixels; ++i, d += 3) plat::Rgb565ToRgb(px[i], d[2], d[1], d[0]);
+  return words;
+}
+
+void Scale(const std::vector<uint32_t>& source, std::vector<uint32_t>& target, uint32_t level) {
+  for (size_t i = 0; i < source.size(); ++i) {
+    const uint32_t w = source[i];
+    target[i] = ((((w & 0xFF00FF00u) >> 5) * level) & 0xFF00FF00u) |
+                ((((w & 0x00FF00FFu) * level) >> 5) & 0x00FF00FFu);
+  }
+}
+
+void ToSurface(const std::vector<uint32_t>& words, uint16_t* px) {
+  const uint8_t* d = reinterpret_cast<const uint8_t*>(words.data());
+  for (int i = 0; i < kFadePixels; ++i, d += 3) px[i] = plat::Rgb565(d[2], d[1], d[0]);
+}
+
+}  // namespace fade_reference
+
+// Every RGB565 value at every level, and every frame of both fades, as the 24-bit form gave them.
+TEST(PresentationFade, FramesEqualTheTrueColourFade) {
+  std::vector<uint16_t> src(kFadePixels), dst(kFadePixels), want(kFadePixels);
+  for (int i = 0; i < kFadePixels; ++i) src[i] = uint16_t(i * 40503u);  // odd: all 65,536 values
+  const std::vector<uint32_t> wide = fade_reference::ToTrueColour(src.data());
+  std::vector<uint32_t> scaled(wide.size());
+  for (int level = 0; level <= 32; ++level) {
+    fade_reference::Scale(wide, scaled, uint32_t(level));
+    fade_reference::ToSurface(scaled, want.data());
+    ScaleBrightness(src.data(), dst.data(), level);
+    EXPECT_TRUE(dst == want) << "level " << level;
+  }
+
+  // A backend that keeps every frame it is asked to show.
+  struct Recorder : plat::HeadlessBackend {
+    std::vector<std::vector<uint16_t>> frames;
+    void Flip() override {
+      HeadlessBackend::Flip();
+      frames.emplace_back(Back().px, Back().px + kFadePixels);
+    }
+  } recorder;
+  plat::SetBackend(&recorder);
+  EffectsInit();
+  struct Screen {
+    const char* name;
+    uint16_t (*pixel)(int i);
+  };
+  const Screen screens[] = {
+      {"all values", [](int i) { return uint16_t(i * 40503u); }},
+      {"white", [](int) { return uint16_t(0xFFFF); }},
+      {"gradient", [](int i) { return uint16_t((i % 640) * 102 + (i / 640)); }},
+  };
+  for (const Screen& screen : screens) {
+    for (bool out : {true, false}) {
+      for (int i = 0; i < kFadePixels; ++i) recorder.Back().px[i] = screen.pixel(i);
+      const std::vector<uint32_t> start = fade_reference::ToTrueColour(recorder.Back().px);
+      recorder.frames.clear();
+      out ? FadeOut() : FadeIn();
+      const std::vector<int> levels = out ? std::vector<int>{28, 22, 16, 10, 4}
+                                          : std::vector<int>{1, 7, 13, 19, 25, 31};
+      ASSERT_EQ(recorder.frames.size(), levels.size()) << screen.name;
+      for (size_t f = 0; f < levels.size(); ++f) {
+        fade_reference::Scale(start, scaled, uint32_t(levels[f]));
+        fade_reference::ToSurface(scaled, want.data());
+        EXPECT_TRUE(recorder.frames[f] == want) << screen.name << (out ? " out" : " in") << " frame " << f;
+      }
+    }
+  }
+  EffectsDone();
+  plat::SetBackend(nullptr);
 }
 
 TEST(PresentationFade, FiveFramesOutSixIn) {
