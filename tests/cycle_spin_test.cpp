@@ -46,6 +46,16 @@ class SpinTest : public ::testing::Test {
     }
     ClearButtons();
   }
+  // TERBIN, 25 lines at 2 a line, the screen of seed 777 with reel 1 to be re-spun; before gets
+  // the reel's rows.
+  static void RespinOfReelOne(uint8_t (&before)[3]) {
+    gGame = 2;
+    gLines = 25;
+    gBet = 2;
+    gRespinReel = 1;
+    GenerateScreen(777);
+    for (int row = 0; row < 3; ++row) before[row] = gReelStrips[1][row];
+  }
   // Runs the style's tick procedure for the drawing ticks from..to; press(t) may set buttons.
   template <typename Press>
   void Run(void (*tickProc)(), uint32_t from, uint32_t to, Press press) {
@@ -234,12 +244,8 @@ TEST_F(SpinTest, OutsideTheSpinEveryReelRests) {
 }
 
 TEST_F(SpinTest, RespinBestOfThousandStaysWithinTheLimit) {
-  gGame = 2;
-  gLines = 25;
-  gBet = 2;
-  gRespinReel = 1;
-  GenerateScreen(777);
-  const uint8_t before[3] = {gReelStrips[1][0], gReelStrips[1][1], gReelStrips[1][2]};
+  uint8_t before[3];
+  RespinOfReelOne(before);
   // The share drawn for the limit is withheld: the machine already pays above its limit.
   gIn = 1000;
   gOut = 100000;
@@ -291,12 +297,8 @@ TEST_F(SpinTest, RespinBestOfThousandStaysWithinTheLimit) {
 // The pool share drawn for the re-spin widens its limit: an empty pool with a share of at least
 // 500 credits still pays the best column within 500, and the share never reaches the pool.
 TEST_F(SpinTest, RespinLimitIsWidenedByThePoolShare) {
-  gGame = 2;
-  gLines = 25;
-  gBet = 2;
-  gRespinReel = 1;
-  GenerateScreen(777);
-  const uint8_t before[3] = {gReelStrips[1][0], gReelStrips[1][1], gReelStrips[1][2]};
+  uint8_t before[3];
+  RespinOfReelOne(before);
   gIn = 1000000;  // far below the payout limit: the share is drawn
   gOut = 0;
   gPrize = 0;

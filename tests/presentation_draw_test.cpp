@@ -406,12 +406,9 @@ TEST(PresentationFade, FiveFramesOutSixIn) {
   EffectsDone();
 }
 
-// Runs the count-up one tick at a time (the main loop advances gTick2) until it ends.
-std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
-  gDenom = denom;
-  gPrize = credits * uint32_t(denom);
-  gCredit = 500;
-  gLastWin = 0;
+// Starts the count-up of gPrize and runs it one tick at a time (the main loop advances gTick2)
+// until it ends; the amounts of its steps.
+std::vector<uint32_t> CountSteps() {
   gTick2 = 0;
   StartCountUp();
   std::vector<uint32_t> steps;
@@ -422,6 +419,15 @@ std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
     ++gTick2;
   }
   EXPECT_FALSE(gCountingUp);
+  return steps;
+}
+
+std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
+  gDenom = denom;
+  gPrize = credits * uint32_t(denom);
+  gCredit = 500;
+  gLastWin = 0;
+  const std::vector<uint32_t> steps = CountSteps();
   EXPECT_EQ(gShownCredit, 500 + gPrize);
   return steps;
 }
@@ -459,18 +465,8 @@ TEST(PresentationCountUp, APartCreditRestEndsTheCountExactly) {
     gPrize = c.prize;
     gCredit = 500;
     gLastWin = 40;
-    gTick2 = 0;
-    StartCountUp();
-    std::vector<uint32_t> steps;
-    for (int tick = 0; tick < 100000 && gCountingUp; ++tick) {
-      const uint32_t before = gCountRest;
-      StepCountUp();
-      if (gCountRest != before) steps.push_back(before - gCountRest);
-      ++gTick2;
-    }
-    EXPECT_FALSE(gCountingUp) << c.prize;
+    EXPECT_EQ(CountSteps(), c.steps) << c.prize;
     EXPECT_EQ(gCountRest, 0u) << c.prize;
-    EXPECT_EQ(steps, c.steps) << c.prize;
     EXPECT_EQ(gShownCredit, 500 + c.prize) << c.prize;
     EXPECT_EQ(gShownWin, 40 + c.prize) << c.prize;
   }
