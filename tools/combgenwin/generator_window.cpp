@@ -59,15 +59,15 @@ int Grid(const char* id, int groups, int used, int selected, bool clickable, Cel
         const int index = g * kGridRows + r;
         if (index >= used) continue;
         cell(index, texts);
-        float x = g * kGroupW;
+        float x = origin.x + g * kGroupW;
         for (int c = 0; c < 3; ++c) {
-          ImGui::SetCursorPos(ImVec2(x + 3, r * kRowH));
+          ImGui::SetCursorScreenPos(ImVec2(x + 3, origin.y + r * kRowH));
           ImGui::TextUnformatted(texts[c].c_str());
           x += kColW[c];
         }
       }
     }
-    ImGui::SetCursorPos(ImVec2(0, 0));
+    ImGui::SetCursorScreenPos(origin);
     ImGui::InvisibleButton("cells", ImVec2(groups * kGroupW, kRowH * kGridRows));
     if (clickable && ImGui::IsItemClicked()) {
       const ImVec2 m = ImGui::GetMousePos();
@@ -180,7 +180,7 @@ void GeneratorWindow::Poll() {
       const double minutes = double(now - estimateMs_) / double(work - estimateWork_) *
                              double(WorkOf(generator_, true)) / 60000.0;
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%.1f min", minutes);
+      std::snprintf(buf, sizeof buf, "%.2f min", minutes);
       estimate_ = buf;
     }
     estimateMs_ = now;
@@ -268,27 +268,29 @@ void GeneratorWindow::DrawGroups() {
   const float h = 150;
   const int current = generator_.CurrentLine();
 
-  if (BeginBox("progress", "Progress", 120, h)) {
+  if (BeginBox("progress", "Progress", 110, h)) {
     ImGui::TextUnformatted("Total line:");
-    ImGui::Text("CurLine: %d", (done_ ? generator_.LineCounts() - 1 : std::max(current, 0)) + 1);
+    // while running, the line count in work; standing still, the one the grids show
+    const int shown = running_ || L < 0 ? std::max(current, 0) : L;
+    ImGui::Text("CurLine: %d", shown + 1);
   }
   ImGui::EndChild();
   ImGui::SameLine();
-  if (BeginBox("curpretab", "CurPreTab", 150, h)) {
+  if (BeginBox("curpretab", "CurPreTab", 140, h)) {
     ImGui::TextUnformatted("MaxComb:");
     ImGui::Text("Find prize: %d", list_ ? int(list_->prizes.size()) : 0);
     ImGui::Text("Seek: %llu", (unsigned long long)generator_.SeedsDone());
   }
   ImGui::EndChild();
   ImGui::SameLine();
-  if (BeginBox("preratingtab", "PreRatingTab", 130, h)) {
+  if (BeginBox("preratingtab", "PreRatingTab", 120, h)) {
     const uint32_t maxWin = list_ && !list_->prizes.empty() ? list_->prizes.back().prize : 0;
     ImGui::Text("MaxWin: %u", maxWin);
     ImGui::Text("Total: %d", L >= 0 ? image_->Levels[L] : 0);
   }
   ImGui::EndChild();
   ImGui::SameLine();
-  if (BeginBox("preview", "PreView", 150, h)) {
+  if (BeginBox("preview", "PreView", 175, h)) {
     ImGui::BeginDisabled(running_);
     ImGui::TextUnformatted(prizeCell_.c_str());
     ImGui::TextUnformatted(prizePrize_.c_str());
@@ -304,7 +306,7 @@ void GeneratorWindow::DrawGroups() {
   }
   ImGui::EndChild();
   ImGui::SameLine();
-  if (BeginBox("test", "Test", 150, h)) {
+  if (BeginBox("test", "Test", 175, h)) {
     ImGui::TextUnformatted(levelCell_.c_str());
     ImGui::TextUnformatted(levelPrize_.c_str());
     ImGui::TextUnformatted(levelVar_.c_str());
@@ -376,6 +378,9 @@ void GeneratorWindow::DrawFoot() {
   ImGui::SameLine();
   if (ImGui::Button("Close", button)) Close();
 
+  // the status bar along the bottom edge
+  const float bar = ImGui::GetFrameHeightWithSpacing();
+  ImGui::SetCursorPosY(ImGui::GetWindowHeight() - bar);
   ImGui::Separator();
   ImGui::TextUnformatted("    Combination Table Generator v1.0 ");
   ImGui::SameLine();

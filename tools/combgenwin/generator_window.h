@@ -17,7 +17,7 @@ namespace combgen {
 
 inline constexpr const char* kGeneratorCaption = "Combination Table Generator";
 inline constexpr int kGeneratorWidth = 1024;
-inline constexpr int kGeneratorHeight = 760;
+inline constexpr int kGeneratorHeight = 800;
 inline constexpr int kGridRows = 32;        // entries per column group of both grids
 inline constexpr int kPrizeListGroups = 128;  // 512 columns, four per group
 inline constexpr int kClassGroups = 16;       // 64 columns
@@ -25,7 +25,7 @@ inline constexpr int kClassGroups = 16;       // 64 columns
 // The symbol pictures of the preview, by symbol code 0..8 (null: the code is written instead).
 struct SymbolSet {
   void* texture[9] = {};
-  float width = 48, height = 48;  // as drawn
+  float width = 40, height = 40;  // as drawn
 };
 
 class GeneratorWindow : public plat::ToolUi {

@@ -40,6 +40,8 @@ class Window : public plat::ToolUi {
     if (!textured_) {
       combgen::SymbolSet set;
       for (size_t s = 0; s < symbols_.size(); ++s) set.texture[s] = plat::ToolTexture(symbols_[s]);
+      if (!symbols_.empty() && symbols_[0].Height() > 0)
+        set.width = set.height * float(symbols_[0].Width()) / float(symbols_[0].Height());
       generator_.SetSymbols(set);
       textured_ = true;
     }

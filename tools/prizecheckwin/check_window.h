@@ -13,7 +13,7 @@ namespace prizecheck {
 
 inline constexpr const char* kCheckCaption = "Check Prize";
 inline constexpr int kCheckWidth = 300;
-inline constexpr int kCheckHeight = 190;
+inline constexpr int kCheckHeight = 150;
 
 // The five figures as the window shows them.
 struct Figures {
