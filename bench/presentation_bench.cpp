@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "kernel/fade.h"
+#include "platform/canvas.h"
+#include "platform/pictures.h"
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/pack_format.h"
@@ -45,6 +47,40 @@ void BM_FullFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond);
+
+// One symbol-sized keyed picture (a disc on the key colour) blitted across the screen
+// (goal: at least 4 times the one-pixel-a-test copy).
+void BM_KeyedBlit(benchmark::State& state) {
+  plat::Surface& s = gBackend.Back();
+  plat::Picture p = plat::Picture::Filled(98, 86, 0x1234);
+  for (int y = 0; y < 86; ++y)
+    for (int x = 0; x < 98; ++x)
+      if ((x - 49) * (x - 49) + (y - 43) * (y - 43) > 1600) p.At(x, y) = 0xF81F;
+  p.transparent = true;
+  p.key = 0xF81F;
+  int k = 0;
+  for (auto _ : state) {
+    plat::Blit(s, p, (k * 37) % 560 - 10, (k * 53) % 420 - 10);
+    ++k;
+    benchmark::DoNotOptimize(s.px[1000]);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 98 * 86);
+}
+BENCHMARK(BM_KeyedBlit);
+
+// A filled rectangle of the size of a meter window and the whole screen (goal: at least 4 times
+// the one-pixel-a-store fill).
+void BM_FillRect(benchmark::State& state) {
+  plat::Surface& s = gBackend.Back();
+  const int w = int(state.range(0)), h = int(state.range(1));
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    plat::FillRect(s, 3, 5, 3 + w, 5 + h, colour++);
+    benchmark::DoNotOptimize(s.px[1000]);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * w * h);
+}
+BENCHMARK(BM_FillRect)->Args({123, 21})->Args({640, 480});
 
 // FadeOut and FadeIn, eleven frames (goal: under 3 ms on one core, so the tick of a state change
 // keeps room in its 12 ms).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/wide_vectors.h"
+
 std::vector<uint16_t> gFadeSource;
 std::vector<uint16_t> gFadeFrame;
 
@@ -19,6 +21,7 @@ namespace {
 
 // One row; the pointers never overlap, so the compiler vectorises it without a scalar tail.
 // Every product is below 2^13, so 16-bit lanes hold it: eight pixels a multiplication with SSE2.
+PLAT_WIDE_VECTORS
 void ScaleRow(const uint16_t* __restrict s, uint16_t* __restrict t, uint16_t level) {
   for (int x = 0; x < plat::kScreenW; ++x) {
     const uint16_t p = s[x];

@@ -13,6 +13,16 @@ std::vector<Var>& Vars() {
   static std::vector<Var> vars;
   return vars;
 }
+// The start-up value of each registered global, in the order of Vars(): its bytes, or for a text
+// the text itself.
+struct Initial {
+  std::vector<char> bytes;
+  std::vector<std::string> texts;
+};
+std::vector<Initial>& Initials() {
+  static std::vector<Initial> initials;
+  return initials;
+}
 std::map<std::string, Command>& Commands() {
   static std::map<std::string, Command> commands;
   return commands;
@@ -80,7 +90,30 @@ template <typename T> bool ParseInt(const std::string& s, void* p) {
 
 }  // namespace
 
-void Add(const char* name, Kind kind, void* ptr, int count) { Vars().push_back({name, kind, ptr, count}); }
+void Add(const char* name, Kind kind, void* ptr, int count) {
+  Vars().push_back({name, kind, ptr, count});
+  Initial initial;
+  if (kind == Kind::Str) {
+    for (int i = 0; i < count; ++i) initial.texts.push_back(static_cast<const std::string*>(ptr)[i]);
+  } else {
+    const char* p = static_cast<const char*>(ptr);
+    initial.bytes.assign(p, p + SizeOf(kind) * size_t(count));
+  }
+  Initials().push_back(std::move(initial));
+}
+
+void ResetAll() {
+  const std::vector<Var>& vars = Vars();
+  for (size_t i = 0; i < vars.size(); ++i) {
+    const Var& v = vars[i];
+    const Initial& initial = Initials()[i];
+    if (v.kind == Kind::Str) {
+      for (int k = 0; k < v.count; ++k) static_cast<std::string*>(v.ptr)[k] = initial.texts[size_t(k)];
+    } else {
+      std::memcpy(v.ptr, initial.bytes.data(), initial.bytes.size());
+    }
+  }
+}
 
 const Var* Find(const std::string& name) {
   for (const Var& v : Vars())

@@ -22,6 +22,9 @@ struct Var {
 void Add(const char* name, Kind kind, void* ptr, int count = 1);
 const Var* Find(const std::string& name);
 const std::vector<Var>& All();
+// Puts every registered global back to the value it held when it was registered (its start-up
+// value), so a run can begin again from a machine just switched on.
+void ResetAll();
 
 // "NAME" or "NAME[i]": value as text; false when unknown.
 bool Get(const std::string& name, std::string& value);

@@ -81,10 +81,20 @@ void FillRect(Surface& s, int left, int top, int right, int bottom, uint32_t col
   if (top < 0) top = 0;
   if (right > kScreenW) right = kScreenW;
   if (bottom > kScreenH) bottom = kScreenH;
+  if (left >= right) return;
   const uint16_t c = Rgb565FromBgr(colorBgr);
+  const int n = right - left;
   for (int y = top; y < bottom; ++y) {
-    uint16_t* row = s.Row(y);
-    for (int x = left; x < right; ++x) row[x] = c;
+    uint16_t* row = s.Row(y) + left;
+    if (n < 16) {
+      for (int x = 0; x < n; ++x) row[x] = c;
+      continue;
+    }
+    // Blocks of sixteen the compiler stores as whole vectors; the last block may overlap.
+    int x = 0;
+    for (; x + 16 <= n; x += 16)
+      for (int k = 0; k < 16; ++k) row[x + k] = c;
+    for (int k = 0; k < 16; ++k) row[n - 16 + k] = c;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bytes.h"
+#include "platform/wide_vectors.h"
 
 namespace plat {
 
@@ -14,6 +15,30 @@ Picture Picture::Filled(int w, int h, uint16_t colour) {
   return p;
 }
 
+namespace {
+
+// Sixteen pixels of src over dst, the key colour left out: a select the compiler turns into
+// vector compares and blends. Doing it twice over a pixel changes nothing.
+inline void KeyedCopy16(const uint16_t* __restrict src, uint16_t* __restrict dst, uint16_t key) {
+  for (int i = 0; i < 16; ++i) {
+    const uint16_t v = src[i];
+    dst[i] = v == key ? dst[i] : v;
+  }
+}
+
+PLAT_WIDE_VECTORS
+void KeyedCopy(const uint16_t* __restrict src, uint16_t* __restrict dst, int n, uint16_t key) {
+  if (n < 16) {
+    for (int i = 0; i < n; ++i) dst[i] = src[i] == key ? dst[i] : src[i];
+    return;
+  }
+  int i = 0;
+  for (; i + 16 <= n; i += 16) KeyedCopy16(src + i, dst + i, key);
+  if (i < n) KeyedCopy16(src + n - 16, dst + n - 16, key);  // the rest, overlapping the last block
+}
+
+}  // namespace
+
 void Blit(Surface& s, const Picture& p, int x, int y) {
   if (p.Empty()) return;
   const int64_t w = std::min(p.Width(), p.width), h = std::min(p.Height(), p.height);
@@ -24,13 +49,8 @@ void Blit(Surface& s, const Picture& p, int x, int y) {
   for (int64_t row = y0; row < y1; ++row) {
     const uint16_t* src = p.px.data() + size_t(row - y) * size_t(p.width) + size_t(x0 - x);
     uint16_t* dst = s.Row(int(row)) + x0;
-    if (!p.transparent) {
-      std::copy(src, src + n, dst);
-    } else {
-      const uint16_t key = p.key;
-      for (int i = 0; i < n; ++i)
-        if (src[i] != key) dst[i] = src[i];
-    }
+    if (!p.transparent) std::copy(src, src + n, dst);
+    else KeyedCopy(src, dst, n, p.key);
   }
 }
 

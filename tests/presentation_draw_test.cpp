@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <random>
 
 #include "kernel/fade.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "money/screen.h"
+#include "platform/canvas.h"
 #include "platform/mixer.h"
 #include "platform/pictures.h"
 #include "presentation/anim.h"
@@ -69,6 +72,82 @@ std::vector<std::pair<int, int>> Runs(const plat::Surface& s, int y) {
   for (int x = 0; x < 640; ++x)
     if (s.Row(y)[x] != 0 && (x == 0 || s.Row(y)[x - 1] != s.Row(y)[x])) runs.push_back({x, s.Row(y)[x]});
   return runs;
+}
+
+// The blit and the fill against the pixel-at-a-time forms they replaced, on random pictures,
+// keys, sizes and places (off every edge included) over a screen of noise.
+namespace blit_reference {
+
+void Blit(plat::Surface& s, const plat::Picture& p, int x, int y) {
+  const int w = std::min(p.Width(), p.width), h = std::min(p.Height(), p.height);
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      const long sx = long(x) + col, sy = long(y) + row;
+      if (sx < 0 || sx >= plat::kScreenW || sy < 0 || sy >= plat::kScreenH) continue;
+      const uint16_t v = p.At(col, row);
+      if (!p.transparent || v != p.key) s.px[sy * plat::kScreenW + sx] = v;
+    }
+}
+
+void FillRect(plat::Surface& s, int left, int top, int right, int bottom, uint32_t colour) {
+  for (long y = std::max(top, 0); y < std::min(bottom, plat::kScreenH); ++y)
+    for (long x = std::max(left, 0); x < std::min(right, plat::kScreenW); ++x)
+      s.px[y * plat::kScreenW + x] = plat::Rgb565FromBgr(colour);
+}
+
+}  // namespace blit_reference
+
+TEST(PresentationBlit, KeyedAndPlainBlitsEqualThePixelByPixelCopy) {
+  std::mt19937 rng(2512);
+  auto below = [&](int n) { return int(rng() % uint32_t(n)); };
+  auto got = std::make_unique<plat::Surface>(), want = std::make_unique<plat::Surface>();
+  for (uint16_t& v : got->px) v = uint16_t(rng());
+  *want = *got;
+  const int sides[] = {1, 2, 7, 15, 16, 17, 31, 32, 33, 98, 250, 640, 700};
+  for (int round = 0; round < 2000; ++round) {
+    plat::Picture p = plat::Picture::Filled(sides[below(13)], sides[below(10)], 0);
+    if (below(3) == 0) p.patternWidth = below(p.width) + 1;
+    if (below(3) == 0) p.patternHeight = below(p.height) + 1;
+    p.transparent = below(4) != 0;
+    p.key = uint16_t(below(3) == 0 ? 0 : rng());
+    // Runs of the key, single key pixels and pixels one bit off it.
+    for (uint16_t& v : p.px) {
+      const int k = below(8);
+      v = k < 3 ? p.key : k == 3 ? uint16_t(p.key ^ (1u << below(16))) : uint16_t(rng());
+    }
+    const int x = below(900) - 300, y = below(700) - 250;
+    plat::Blit(*got, p, x, y);
+    blit_reference::Blit(*want, p, x, y);
+    // The rows around the picture every round, the whole screen now and then.
+    const int from = round % 250 == 0 ? 0 : std::clamp(y - 1, 0, plat::kScreenH);
+    const int to = round % 250 == 0 ? plat::kScreenH : std::clamp(y + p.height + 1, 0, plat::kScreenH);
+    ASSERT_TRUE(std::equal(got->Row(from), got->Row(from) + (to - from) * plat::kScreenW, want->Row(from)))
+        << "round " << round << ": " << p.width << "x" << p.height << " at " << x << "," << y;
+  }
+  EXPECT_TRUE(std::equal(got->px, got->px + plat::kScreenW * plat::kScreenH, want->px));
+}
+
+TEST(PresentationFill, FillEqualsThePixelByPixelFill) {
+  std::mt19937 rng(25);
+  auto below = [&](int n) { return int(rng() % uint32_t(n)); };
+  auto got = std::make_unique<plat::Surface>(), want = std::make_unique<plat::Surface>();
+  for (uint16_t& v : got->px) v = uint16_t(rng());
+  *want = *got;
+  const int cases[][4] = {{0, 0, 640, 480}, {-5, -5, 1000, 1000}, {10, 10, 10, 50},
+                          {30, 20, 10, 40},  {639, 479, 640, 480}, {0, 0, 15, 1},
+                          {0, 0, 16, 1},     {0, 0, 17, 1},       {700, 0, 800, 10}};
+  for (auto& c : cases) {
+    plat::FillRect(*got, c[0], c[1], c[2], c[3], 0x123456);
+    blit_reference::FillRect(*want, c[0], c[1], c[2], c[3], 0x123456);
+  }
+  for (int round = 0; round < 3000; ++round) {
+    const int l = below(800) - 80, t = below(600) - 60;
+    const int r = l + below(80) - 4 + (below(4) == 0 ? below(700) : 0), b = t + below(60) - 4;
+    const uint32_t colour = rng() & 0xFFFFFF;
+    plat::FillRect(*got, l, t, r, b, colour);
+    blit_reference::FillRect(*want, l, t, r, b, colour);
+  }
+  EXPECT_TRUE(std::equal(got->px, got->px + plat::kScreenW * plat::kScreenH, want->px));
 }
 
 TEST(PresentationNumbers, CentredOnTheDigitZeroWidth) {
@@ -327,12 +406,9 @@ TEST(PresentationFade, FiveFramesOutSixIn) {
   EffectsDone();
 }
 
-// Runs the count-up one tick at a time (the main loop advances gTick2) until it ends.
-std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
-  gDenom = denom;
-  gPrize = credits * uint32_t(denom);
-  gCredit = 500;
-  gLastWin = 0;
+// Starts the count-up of gPrize and runs it one tick at a time (the main loop advances gTick2)
+// until it ends; the amounts of its steps.
+std::vector<uint32_t> CountSteps() {
   gTick2 = 0;
   StartCountUp();
   std::vector<uint32_t> steps;
@@ -343,6 +419,15 @@ std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
     ++gTick2;
   }
   EXPECT_FALSE(gCountingUp);
+  return steps;
+}
+
+std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
+  gDenom = denom;
+  gPrize = credits * uint32_t(denom);
+  gCredit = 500;
+  gLastWin = 0;
+  const std::vector<uint32_t> steps = CountSteps();
   EXPECT_EQ(gShownCredit, 500 + gPrize);
   return steps;
 }
@@ -360,6 +445,31 @@ TEST(PresentationCountUp, StepsFollowTheTrailingZeros) {
   EXPECT_EQ(CountUp(1, 1).size(), 1u);
   auto s10 = CountUp(3, 10);
   EXPECT_EQ(s10, (std::vector<uint32_t>{10, 10, 10}));
+}
+
+// A pending win of part credits (the denomination changed under it) ends on its rest: the last
+// step is never larger than what is left, so the meters show exactly the win.
+TEST(PresentationCountUp, APartCreditRestEndsTheCountExactly) {
+  gVolume = 0;
+  const struct {
+    int32_t denom;
+    uint32_t prize;
+    std::vector<uint32_t> steps;
+  } cases[] = {
+      {10, 15, {10, 5}},
+      {10, 7, {7}},
+      {5, 123, {5, 5, 5, 5, 50, 50, 3}},
+  };
+  for (const auto& c : cases) {
+    gDenom = c.denom;
+    gPrize = c.prize;
+    gCredit = 500;
+    gLastWin = 40;
+    EXPECT_EQ(CountSteps(), c.steps) << c.prize;
+    EXPECT_EQ(gCountRest, 0u) << c.prize;
+    EXPECT_EQ(gShownCredit, 500 + c.prize) << c.prize;
+    EXPECT_EQ(gShownWin, 40 + c.prize) << c.prize;
+  }
 }
 
 TEST(PresentationCountUp, FirstStepComesOnTheThirdTickAndTensEverySixth) {
