@@ -346,4 +346,32 @@ TEST(CheckWindow, FramesOfEveryStateAndTheCoreFigures) {
   gLines = lines;
 }
 
+// Passes end by themselves before the money in would pass the 32-bit range, and Start then
+// starts nothing more.
+TEST(CheckWindow, PassesEndBeforeTheCountersOverflow) {
+  const uint32_t in = gIn, out = gOut;
+  const int32_t bet = gBet, lines = gLines;
+  gIn = UINT32_MAX - 1000000;
+  gOut = gIn / 10 * 9;
+  gBet = 10;
+  gLines = 25;
+  prizecheck::CheckWindow window;
+  window.StartStop();
+  ASSERT_TRUE(WaitFor([&] {
+    window.Poll();
+    return !window.Running();
+  }));
+  EXPECT_TRUE(window.Full());
+  const uint64_t passes = window.Passes();
+  EXPECT_EQ(passes, 1000000u / 250u);
+  EXPECT_EQ(std::stoull(window.Shown().in), uint64_t(UINT32_MAX) - 1000000 + passes * 250);
+  window.StartStop();
+  EXPECT_FALSE(window.Running());
+  EXPECT_EQ(window.Passes(), passes);
+  gIn = in;
+  gOut = out;
+  gBet = bet;
+  gLines = lines;
+}
+
 }  // namespace
