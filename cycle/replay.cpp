@@ -42,6 +42,15 @@ REGISTER_VAR(gReplayLastWin);
 REGISTER_VAR(gReplayFreeGames);
 REGISTER_VAR(gReplayLiveCredit);
 
+// Positions in the ring are never set outside it; the saved denomination comes back as gDenom.
+static const bool kRingLimits = [] {
+  reg::Limit("gHistoryIndex", 0, kHistorySize - 1);
+  reg::Limit("gHistoryCount", 0, kHistorySize);
+  reg::Limit("gReplayOffset", 0, kHistorySize - 1);
+  reg::Limit("gReplaySavedDenom", 1, SettingRange("gDenom")->hi);
+  return true;
+}();
+
 // The replay pages of the games that have one (their units under games/).
 void DrawLumoReplay() __attribute__((weak));
 void DrawTerbinReplay() __attribute__((weak));

@@ -30,6 +30,12 @@ void ResetAll();
 bool Get(const std::string& name, std::string& value);
 bool Set(const std::string& name, const std::string& value);
 
+// Set refuses a value of name (every element of an array) outside lo..hi: the units whose
+// globals index a table or divide give their ranges here.
+void Limit(const char* name, int64_t lo, int64_t hi);
+// The range given to name; false when it has none.
+bool LimitOf(const std::string& name, int64_t& lo, int64_t& hi);
+
 // Scenario-runner commands added by units: the handler gets the words after the command name
 // and returns the text to print (empty for nothing); false from ok means "print as an error".
 using Command = std::function<std::string(const std::vector<std::string>& args, bool& ok)>;

@@ -5,7 +5,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
 packages=(build-essential cmake pkg-config
-          libsdl2-dev libsdl2-ttf-dev fonts-liberation
+          libsdl2-dev libsdl2-ttf-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
           zlib1g-dev libsqlite3-dev libcairo2-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
