@@ -38,27 +38,27 @@ struct TGameInfo {
   bool replayPage;               // the history viewer marks the reel screen with the game's signs
 };
 
-inline constexpr uint32_t kWhite = 0xFFFFFF;
+inline constexpr uint32_t kWhiteDrum = 0xFFFFFF;
 
 inline constexpr TGameInfo kGames[kGameCount] = {
     {kQuendar, "QUENDAR", "Quendar.vpk", kSpinStyleC, {41, 71, 342, 116, 17, 99, 114, 39, 600, 601},
-     3, kWhite, {{6600, 6699}, {6700, 6999}, {0, 0}}, 0, false},
+     3, kWhiteDrum, {{6600, 6699}, {6700, 6999}, {0, 0}}, 0, false},
     {kLumo, "LUMO", "lumo.vpk", kSpinStyleA, {47, 92, 260, 111, 5, 98, 86, 39, 600, 599},
-     5, kWhite, {{1100, 1129}, {1130, 1149}, {0, 0}}, 0, true},
+     5, kWhiteDrum, {{1100, 1129}, {1130, 1149}, {0, 0}}, 0, true},
     {kTerbin, "TERBIN", "terbin.vpk", kSpinStyleA, {44, 105, 260, 111, 5, 98, 86, 37, 600, 602},
-     3, kWhite, {{2100, 2129}, {2200, 2249}, {0, 0}}, 0, true},
+     3, kWhiteDrum, {{2100, 2129}, {2200, 2249}, {0, 0}}, 0, true},
     {kGlaven, "GLAVEN", "glaven.vpk", kSpinStyleB, {47, 68, 306, 111, 5, 100, 102, 35, 604, 599},
-     3, kWhite, {{3100, 3149}, {3150, 3199}, {0, 0}}, 0, true},
+     3, kWhiteDrum, {{3100, 3149}, {3150, 3199}, {0, 0}}, 0, true},
     {kMorsett, "MORSETT", "morsett.vpk", kSpinStyleB, {29, 83, 297, 119, 16, 104, 84, 28, 610, 612},
-     5, kWhite, {{4100, 4149}, {4150, 4199}, {4200, 4249}}, 4200, false},
+     5, kWhiteDrum, {{4100, 4149}, {4150, 4199}, {4200, 4249}}, 4200, false},
     {kPellarin, "PELLARIN", "pellarin.vpk", kSpinStyleB, {52, 64, 306, 109, 6, 99, 102, 48, 590, 590},
-     4, kWhite, {{5100, 5149}, {5200, 5249}, {0, 0}}, 5200, false},
+     4, kWhiteDrum, {{5100, 5149}, {5200, 5249}, {0, 0}}, 5200, false},
     {kNubra, "NUBRA", "Nubra.vpk", kSpinStyleC, {42, 69, 291, 115, 18, 97, 97, 33, 607, 608},
-     3, kWhite, {{6100, 6149}, {0, 0}, {0, 0}}, 0, false},
+     3, kWhiteDrum, {{6100, 6149}, {0, 0}, {0, 0}}, 0, false},
     {kKesto, "KESTO", "Kesto.vpk", kSpinStyleA, {41, 129, 258, 111, 5, 98, 86, 33, 607, 593},
      4, 0x95F8FE, {{7100, 7149}, {0, 0}, {0, 0}}, 0, false},
     {kVintor, "VINTOR", "Vintor.vpk", kSpinStyleC, {48, 65, 339, 112, 15, 97, 113, 39, 600, 593},
-     3, kWhite, {{8000, 8199}, {8200, 8399}, {8500, 8599}}, 8200, false},
+     3, kWhiteDrum, {{8000, 8199}, {8200, 8399}, {8500, 8599}}, 8200, false},
 };
 
 constexpr bool catalogue_in_order() {
