@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/log.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "kernel/touch.h"
@@ -195,6 +196,7 @@ TEST_F(SettingsImageTest, ADamagedRecordFallsBackToTheDefaultsWhole) {
     SaveSettings();
     StoreWriteSettingsWord(uint32_t(c.word), c.value);
     const std::vector<uint16_t> stored = StoredRecord();
+    LogClose();  // the log opens again in this test's folder
     Restart();
     EXPECT_EQ(gServicePin, 0xC936) << c.what;
     EXPECT_EQ(gPercentIndex, 4) << c.what;
