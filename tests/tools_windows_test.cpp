@@ -240,6 +240,50 @@ TEST(GeneratorWindow, CompletedRunWritesTheHeadlessTable) {
   EXPECT_EQ(std::memcmp(&expected, &window.Shown(), sizeof expected), 0);
 }
 
+// Clicks on the grids select the cell under the mouse, and only while the run stands still.
+TEST(GeneratorWindow, ClicksOnTheGridsSelectTheirCells) {
+  TempDir dir;
+  plat::HeadlessToolHost host(combgen::kGeneratorWidth, combgen::kGeneratorHeight);
+  // One thread builds the 25-line count first: stopped after it, the grids show its many prizes.
+  combgen::GeneratorWindow window({200000, 25, 1}, "stndres.res");
+  auto click = [&](int index) {
+    const float x = window.GridLeft() + (index / combgen::kGridRows) * combgen::kGridGroupWidth + 20;
+    const float y = window.GridTop() + (index % combgen::kGridRows + 0.5f) * combgen::kGridRowHeight;
+    host.Frame(window, x, y, true);
+    return host.Frame(window, x, y, false);
+  };
+  host.Frame(window);
+  window.StartStop();
+  ASSERT_TRUE(WaitFor([&] { return window.Core().LineCountsDone() > 0; }));
+  host.Frame(window);
+  EXPECT_FALSE(Has(click(4), "Cell: 5"));  // running: the preview stays off
+  window.StartStop();
+  ASSERT_FALSE(window.Running());
+  host.Frame(window);
+  ASSERT_EQ(window.ShownLine(), 24);
+  struct Case {
+    int index;
+    const char* cell;
+  };
+  for (const Case& c : {Case{0, "Cell: 1"}, Case{4, "Cell: 5"}, Case{33, "Cell: 34"}}) {
+    ExpectTexts(click(c.index), {c.cell});
+  }
+  // The class page: its tab is the second one on the tab row.
+  const float tabY = window.GridTop() - 16;
+  std::string page;
+  for (float x = 20; x < 400 && !Has(page, " -FULL- "); x += 20) {
+    host.Frame(window, x, tabY, true);
+    page = host.Frame(window, x, tabY, false);
+  }
+  const TCombTable& t = window.Table();
+  ASSERT_GT(t.Levels[24], 40);
+  for (int level : {5, 37}) {
+    ExpectTexts(click(level), {"Cell: " + std::to_string(level + 1),
+                               "Var: " + std::to_string(t.Count[24][level]),
+                               "Seek: " + std::to_string(t.Seeds[24][level][0])});
+  }
+}
+
 TEST(GeneratorWindow, AFailedWriteIsShown) {
   TempDir dir;
   combgen::GeneratorWindow window({300, 2, 1}, "no/such/dir/stndres.res");
@@ -298,6 +342,34 @@ TEST(CheckWindow, FramesOfEveryStateAndTheCoreFigures) {
   ASSERT_TRUE(WaitFor([&] { return window.Passes() > passes; }));
   window.StartStop();
   EXPECT_GT(std::stoull(window.Shown().loseCredit), std::stoull(shown.loseCredit));
+  gBet = bet;
+  gLines = lines;
+}
+
+// Passes end by themselves before the money in would pass the 32-bit range, and Start then
+// starts nothing more.
+TEST(CheckWindow, PassesEndBeforeTheCountersOverflow) {
+  const uint32_t in = gIn, out = gOut;
+  const int32_t bet = gBet, lines = gLines;
+  gIn = UINT32_MAX - 1000000;
+  gOut = gIn / 10 * 9;
+  gBet = 10;
+  gLines = 25;
+  prizecheck::CheckWindow window;
+  window.StartStop();
+  ASSERT_TRUE(WaitFor([&] {
+    window.Poll();
+    return !window.Running();
+  }));
+  EXPECT_TRUE(window.Full());
+  const uint64_t passes = window.Passes();
+  EXPECT_EQ(passes, 1000000u / 250u);
+  EXPECT_EQ(std::stoull(window.Shown().in), uint64_t(UINT32_MAX) - 1000000 + passes * 250);
+  window.StartStop();
+  EXPECT_FALSE(window.Running());
+  EXPECT_EQ(window.Passes(), passes);
+  gIn = in;
+  gOut = out;
   gBet = bet;
   gLines = lines;
 }

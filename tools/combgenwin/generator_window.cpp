@@ -12,9 +12,9 @@ namespace combgen {
 
 namespace {
 
-constexpr float kRowH = 14;                   // one grid row
-constexpr float kColW[4] = {34, 52, 78, 8};   // number, prize, count, gap
-constexpr float kGroupW = kColW[0] + kColW[1] + kColW[2] + kColW[3];
+constexpr float kRowH = kGridRowHeight;
+constexpr const float* kColW = kGridColumnWidth;
+constexpr float kGroupW = kGridGroupWidth;
 constexpr uint32_t kFullPrize = kSeedsPerPrize;  // seeds kept per prize value
 constexpr int32_t kFullLevel = kCombEntries;
 constexpr uint64_t kEstimateEveryMs = 1000;
@@ -28,9 +28,11 @@ uint64_t WorkOf(const Generator& g, bool done) {
 }
 
 // A grid of column groups of kGridRows rows, four columns each; only the visible cells are
-// drawn. cell(index, texts) fills the three texts of a used cell. Returns the clicked cell, or -1.
+// drawn. cell(index, texts) fills the three texts of a used cell. Returns the clicked cell, or -1;
+// origin receives the screen place of cell 0.
 template <class CellFn>
-int Grid(const char* id, int groups, int used, int selected, bool clickable, CellFn cell) {
+int Grid(const char* id, int groups, int used, int selected, bool clickable, ImVec2& at,
+         CellFn cell) {
   int clicked = -1;
   const ImVec2 size(0, kRowH * kGridRows + ImGui::GetStyle().ScrollbarSize + 6);
   if (ImGui::BeginChild(id, size, true, ImGuiWindowFlags_HorizontalScrollbar)) {
@@ -38,6 +40,7 @@ int Grid(const char* id, int groups, int used, int selected, bool clickable, Cel
     const int g0 = std::max(0, int(scroll / kGroupW));
     const int g1 = std::min(groups - 1, int((scroll + width) / kGroupW));
     const ImVec2 origin = ImGui::GetCursorScreenPos();
+    at = origin;
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImU32 line = ImGui::GetColorU32(ImGuiCol_Border);
     for (int g = g0; g <= g1; ++g) {
@@ -247,17 +250,23 @@ void GeneratorWindow::DrawGrids() {
   if (!ImGui::BeginTabBar("pages")) return;
   if (ImGui::BeginTabItem("PreSumList")) {
     const int used = list_ ? int(list_->prizes.size()) : 0;
-    const int clicked = Grid("prizes", kPrizeListGroups, used, prizeEntry_, !running_,
+    ImVec2 at;
+    const int clicked = Grid("prizes", kPrizeListGroups, used, prizeEntry_, !running_, at,
                              [&](int i, std::string t[3]) { PrizeListCell(i, list_->prizes[size_t(i)], t); });
     if (clicked >= 0) SelectPrizeEntry(clicked);
+    gridLeft_ = at.x;
+    gridTop_ = at.y;
     ImGui::EndTabItem();
   }
   if (ImGui::BeginTabItem("PreRatingTab")) {
     const int used = L >= 0 ? image_->Levels[L] : 0;
-    const int clicked = Grid("classes", kClassGroups, used, level_, !running_, [&](int c, std::string t[3]) {
+    ImVec2 at;
+    const int clicked = Grid("classes", kClassGroups, used, level_, !running_, at, [&](int c, std::string t[3]) {
       ClassCell(c, image_->Prize[L][c], image_->Count[L][c], t);
     });
     if (clicked >= 0) SelectLevel(clicked);
+    gridLeft_ = at.x;
+    gridTop_ = at.y;
     ImGui::EndTabItem();
   }
   ImGui::EndTabBar();

@@ -21,6 +21,10 @@ inline constexpr int kGeneratorHeight = 800;
 inline constexpr int kGridRows = 32;        // entries per column group of both grids
 inline constexpr int kPrizeListGroups = 128;  // 512 columns, four per group
 inline constexpr int kClassGroups = 16;       // 64 columns
+inline constexpr float kGridRowHeight = 14;
+inline constexpr float kGridColumnWidth[4] = {34, 52, 78, 8};  // number, prize, count, gap
+inline constexpr float kGridGroupWidth =
+    kGridColumnWidth[0] + kGridColumnWidth[1] + kGridColumnWidth[2] + kGridColumnWidth[3];
 
 // The symbol pictures of the preview, by symbol code 0..8 (null: the code is written instead).
 struct SymbolSet {
@@ -54,6 +58,8 @@ class GeneratorWindow : public plat::ToolUi {
   const std::string& Status() const { return status_; }
   const TScreen& Shown() const { return shown_; }  // the previewed screen
   int ShownLine() const;                          // line count - 1 of the grids, -1 before any
+  float GridLeft() const { return gridLeft_; }    // where cell 0 of the open page was drawn
+  float GridTop() const { return gridTop_; }
 
  private:
   void StopRun();
@@ -84,6 +90,7 @@ class GeneratorWindow : public plat::ToolUi {
   std::string prizeCell_ = "Cell: ", prizePrize_ = "Prize: ", prizeVar_ = "Var: ";
   std::string levelCell_ = "Cell: ", levelPrize_ = "Prize: ", levelVar_ = "Var: ",
               levelComb_ = "Comb: ", levelSeek_ = "Seek: ";
+  float gridLeft_ = 0, gridTop_ = 0;
   TScreen shown_{};
   bool screenShown_ = false;
 };

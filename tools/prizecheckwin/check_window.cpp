@@ -2,10 +2,24 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "money/counters.h"
+
 namespace prizecheck {
 
 namespace {
 constexpr uint64_t kPassesPerBatch = 20000;  // figures are published after each batch
+
+// Passes that keep every total within 32 bits: a pass adds its stake to the money in and at
+// most as much to the money out.
+uint64_t PassesWithinRange(const Checker& c) {
+  const uint64_t stake = uint64_t(uint32_t(gBet * gLines));
+  if (stake == 0) return kPassesPerBatch;
+  const uint64_t top = std::max(c.In(), c.Out());
+  return std::min<uint64_t>(kPassesPerBatch, (UINT32_MAX - top) / stake);
+}
 }
 
 CheckWindow::~CheckWindow() { Stop(); }
@@ -19,18 +33,34 @@ void CheckWindow::Publish() {
 }
 
 void CheckWindow::StartStop() {
+  Poll();
   if (running_) {
     Stop();
     return;
   }
+  if (full_) return;
   running_ = true;
   stop_ = false;
+  ended_ = false;
   worker_ = std::thread([this] {
     while (!stop_.load()) {
-      checker_.Run(kPassesPerBatch);
+      const uint64_t passes = PassesWithinRange(checker_);
+      if (passes == 0) {
+        full_ = true;
+        break;
+      }
+      checker_.Run(passes);
       Publish();
     }
+    ended_ = true;
   });
+}
+
+void CheckWindow::Poll() {
+  if (running_ && ended_ && !stop_) {
+    worker_.join();
+    running_ = false;
+  }
 }
 
 void CheckWindow::Stop() {
@@ -58,6 +88,7 @@ uint64_t CheckWindow::Passes() const {
 }
 
 void CheckWindow::Frame() {
+  Poll();
   const Figures f = Shown();
   const std::pair<const char*, const std::string*> rows[] = {{"gIn", &f.in},
                                                              {"gOut", &f.out},

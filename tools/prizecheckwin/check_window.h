@@ -31,6 +31,9 @@ class CheckWindow : public plat::ToolUi {
 
   void StartStop();  // the Start button: starts the passes, or ends them after the current one
   bool Running() const { return running_; }
+  // The passes end by themselves before a total would pass the 32-bit counters' range.
+  bool Full() const { return full_; }
+  void Poll();       // notes passes that ended by themselves
   Figures Shown() const;
   uint64_t Passes() const;
 
@@ -41,6 +44,8 @@ class CheckWindow : public plat::ToolUi {
   Checker checker_;  // touched only by the worker while it runs
   std::thread worker_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};  // the worker ended by itself
+  std::atomic<bool> full_{false};
   bool running_ = false, closing_ = false;
   mutable std::mutex lock_;
   Figures figures_;
