@@ -9,6 +9,7 @@
 #include "cycle/game_dispatch.h"
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
+#include "kernel/log.h"
 #include "kernel/main_loop.h"
 #include "platform/canvas.h"
 #include "platform/drives.h"
@@ -44,7 +45,10 @@ class OwnerMenuTest : public ::testing::Test {
                 DecodePictureFile(bytes, DXImageListTemp, error))
         << error;
   }
-  void TearDown() override { plat::SetDrivesRoot(plat::kDefaultDrivesRoot); }
+  void TearDown() override {
+    plat::SetDrivesRoot(plat::kDefaultDrivesRoot);
+    LogClose();  // the log was opened in this test's folder
+  }
 
   // The games whose packs lie in the run folder, the menu entered on game.
   void Install(std::initializer_list<int> games, int game) {
