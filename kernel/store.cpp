@@ -1,13 +1,13 @@
 #include "kernel/store.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
 #include "kernel/fatal.h"
 #include "kernel/log.h"
 #include "money/counters.h"
-#include "platform/bytes.h"
 #include "platform/db.h"
 
 namespace {
@@ -38,38 +38,26 @@ plat::Db::Statement* gSaveSerial = nullptr;
 bool gSavedValid = false;
 CounterSet gSaved;                    // as last written
 std::map<uint32_t, uint16_t> gWords;  // settings words as last written
+TCounterCommitWatch gCommitWatch = nullptr;
 uint64_t gSerials[3];  // programmed key serials, read once at opening; the key level asks every tick
 
-uint32_t Check(const std::vector<uint8_t>& bytes) { return plat::Crc32(bytes.data(), bytes.size()); }
+// A row's check: a tag for its kind, so that one kind's check never fits another kind's row, and
+// its words little-endian.
+uint32_t RowCheck(uint8_t tag, std::initializer_list<uint32_t> words) {
+  uint8_t bytes[1 + 4 * 8];
+  size_t n = 0;
+  bytes[n++] = tag;
+  for (uint32_t w : words)
+    for (int i = 0; i < 4; ++i) bytes[n++] = uint8_t(w >> (8 * i));
+  return plat::Crc32(bytes, n);
+}
 
-// Each kind of row has its own tag, so a row's check never fits another kind of row.
 uint32_t SetCheck(const CounterSet& s) {
-  std::vector<uint8_t> b;
-  plat::ByteWriter w(b);
-  w.U8('C');
-  for (uint32_t x : s.v) w.U32(x);
-  w.U32(uint32_t(s.seq));
-  w.U32(uint32_t(s.seq >> 32));
-  return Check(b);
+  return RowCheck('C', {s.v[0], s.v[1], s.v[2], s.v[3], uint32_t(s.seq), uint32_t(s.seq >> 32)});
 }
-
-uint32_t WordCheck(uint32_t index, uint16_t value) {
-  std::vector<uint8_t> b;
-  plat::ByteWriter w(b);
-  w.U8('S');
-  w.U32(index);
-  w.U16(value);
-  return Check(b);
-}
-
+uint32_t WordCheck(uint32_t index, uint16_t value) { return RowCheck('S', {index, value}); }
 uint32_t SerialCheck(uint32_t slot, uint64_t serial) {
-  std::vector<uint8_t> b;
-  plat::ByteWriter w(b);
-  w.U8('K');
-  w.U32(slot);
-  w.U32(uint32_t(serial));
-  w.U32(uint32_t(serial >> 32));
-  return Check(b);
+  return RowCheck('K', {slot, uint32_t(serial), uint32_t(serial >> 32)});
 }
 
 std::string CreateSql() {
@@ -321,7 +309,10 @@ void StoreSaveCounters() {
   if (!SaveSet(now)) WriteFailed("the counter set is missing");
   gSaved = now;
   gSavedValid = true;
+  if (gCommitWatch) gCommitWatch(now.v);
 }
+
+void StoreWatchCounterCommits(TCounterCommitWatch watch) { gCommitWatch = watch; }
 
 void StoreBeginSettings() {}
 

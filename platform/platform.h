@@ -5,13 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// A pixel loop built twice, for AVX2 and for any processor of its kind; the loader picks one.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define PLAT_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define PLAT_WIDE_VECTORS
-#endif
-
 namespace plat {
 
 constexpr int kScreenW = 640;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -34,6 +35,21 @@ std::string OpenError(const std::string& path) {
   return "";
 }
 
+// The sample settings words (0 and 55) and key serials (slots 0 and 2) as the open store has them.
+void ExpectSampleWordsAndSerials() {
+  uint16_t w = 0;
+  ASSERT_TRUE(StoreReadSettingsWord(0, w));
+  EXPECT_EQ(w, 0xFFFF);
+  ASSERT_TRUE(StoreReadSettingsWord(55, w));
+  EXPECT_EQ(w, 1234);
+  EXPECT_FALSE(StoreReadSettingsWord(3, w));
+  uint64_t serials[3];
+  ASSERT_TRUE(StoreReadKeySerials(serials));
+  EXPECT_EQ(serials[0], 0xFFFFFFFFFFFFFFFFull);
+  EXPECT_EQ(serials[1], 0u);
+  EXPECT_EQ(serials[2], 0x8000000000000001ull);
+}
+
 // Runs SQL on the store's file through a connection of its own, as another tool would.
 void Sql(const std::string& sql) {
   std::string error;
@@ -56,6 +72,14 @@ StoredSet ReadSet() {
       rows.size() != 1)
     return {-1, -1, -1, -1, -1};
   return {rows[0][0], rows[0][1], rows[0][2], rows[0][3], rows[0][4]};
+}
+
+// The counters as a fresh opening restores them: in, out, credit, prize.
+std::array<uint32_t, 4> Restored() {
+  if (!OpenError("selvaris.db").empty()) return {~0u, ~0u, ~0u, ~0u};
+  StoreRestoreCounters();
+  StoreClose();
+  return {gIn, gOut, gCredit, gPrize};
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -102,17 +126,7 @@ TEST(Store, CountersSettingsAndSerialsSurviveAReopen) {
   EXPECT_EQ(gOut, 123u);
   EXPECT_EQ(gCredit, 0xFFFFFFFFu);
   EXPECT_EQ(gPrize, 7u);
-  uint16_t w = 0;
-  ASSERT_TRUE(StoreReadSettingsWord(0, w));
-  EXPECT_EQ(w, 0xFFFF);
-  ASSERT_TRUE(StoreReadSettingsWord(55, w));
-  EXPECT_EQ(w, 1234);
-  EXPECT_FALSE(StoreReadSettingsWord(3, w));
-  uint64_t serials[3];
-  ASSERT_TRUE(StoreReadKeySerials(serials));
-  EXPECT_EQ(serials[0], 0xFFFFFFFFFFFFFFFFull);
-  EXPECT_EQ(serials[1], 0u);
-  EXPECT_EQ(serials[2], 0x8000000000000001ull);
+  ExpectSampleWordsAndSerials();
   StoreClose();
 
   struct stat st;
@@ -340,16 +354,7 @@ TEST(Store, AStoreOfTheFormerFormatIsMovedOverOnce) {
     EXPECT_EQ(gCredit, c.credit);
     EXPECT_EQ(gPrize, c.prize);
     if (c.in != 0) {
-      uint16_t w = 0;
-      ASSERT_TRUE(StoreReadSettingsWord(0, w));
-      EXPECT_EQ(w, 0xFFFF);
-      ASSERT_TRUE(StoreReadSettingsWord(55, w));
-      EXPECT_EQ(w, 1234);
-      uint64_t serials[3];
-      ASSERT_TRUE(StoreReadKeySerials(serials));
-      EXPECT_EQ(serials[0], 0xFFFFFFFFFFFFFFFFull);
-      EXPECT_EQ(serials[1], 0u);
-      EXPECT_EQ(serials[2], 0x8000000000000001ull);
+      ExpectSampleWordsAndSerials();
     }
     StoreClose();
     LogClose();
@@ -405,10 +410,8 @@ TEST(Store, ASecondProgramOnTheSameStoreIsRefused) {
   waitpid(pid, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   gFatalStopped = false;
-  ASSERT_EQ(OpenError("selvaris.db"), "") << "free again once the other program has ended";
-  StoreRestoreCounters();
-  EXPECT_EQ(gCredit, 1000u);
-  StoreClose();
+  EXPECT_EQ(Restored(), (std::array<uint32_t, 4>{0, 0, 1000, 0}))
+      << "free again once the other program has ended";
 }
 
 // The store, its journal files and the log are the operator's alone, whatever they were.
@@ -488,11 +491,7 @@ TEST(Store, AFailedSaveStopsTheMachineAndARestartOnAFullDiskIsRefused) {
             }),
             0)
       << "the restart on the full disk is refused";
-  ASSERT_EQ(OpenError("selvaris.db"), "");
-  StoreRestoreCounters();
-  EXPECT_EQ(gIn, 100u);
-  EXPECT_EQ(gCredit, 900u);
-  StoreClose();
+  EXPECT_EQ(Restored(), (std::array<uint32_t, 4>{100, 0, 900, 0}));
 }
 
 // What a save leaves in the file is exactly the live counter set, one sequence step per change.
@@ -515,16 +514,10 @@ TEST(Store, EverySaveStoresExactlyTheLiveSet) {
     ASSERT_EQ(s.prize, int64_t(gPrize)) << i;
     ASSERT_EQ(s.seq, seq) << i;
   }
-  const uint32_t live[4] = {gIn, gOut, gCredit, gPrize};
+  const std::array<uint32_t, 4> live = {gIn, gOut, gCredit, gPrize};
   StoreClose();
   gIn = gOut = gCredit = gPrize = 0;
-  ASSERT_EQ(OpenError("selvaris.db"), "");
-  StoreRestoreCounters();
-  EXPECT_EQ(gIn, live[0]);
-  EXPECT_EQ(gOut, live[1]);
-  EXPECT_EQ(gCredit, live[2]);
-  EXPECT_EQ(gPrize, live[3]);
-  StoreClose();
+  EXPECT_EQ(Restored(), live);
 }
 
 }  // namespace
