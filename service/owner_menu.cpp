@@ -138,7 +138,7 @@ extern "C" void v802() {
 extern "C" void v820() {
   if (gStateTicks > kRemovalDeaf) {
     if (gBtnPay) {
-      std::remove(GamePacks[gGame]);  // a pack that cannot be deleted stays in the list
+      std::remove(kGames[gGame].pack);  // a pack that cannot be deleted stays in the list
       ScanInstalledGames();
       if (gOwnerGameSlot >= gGamesCount) gOwnerGameSlot = gGamesCount - 1;
       gGame = GameAtSlot(gOwnerGameSlot);
