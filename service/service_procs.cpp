@@ -166,14 +166,7 @@ extern "C" void v260() { Confirmation(gBtnBet, 261); }
 extern "C" void v261() {
   BlinkingLamps(8);
   if (StateEntered()) {
-    gIn = kInitIn;
-    gOut = kInitOut;
-    gCredit = 0;
-    gPrize = 0;
-    gKeyIn = 0;
-    gLastWin = 0;
-    ReplayInit();
-    StoreSaveCounters();
+    ResetMoneyCounters(kInitIn, kInitOut);
     StoreSaveCounters();
     gLastInitDate = ServiceNow();
     std::string why;
