@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cycle/game_dispatch.h"
+#include "kernel/game_catalogue.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/main_window.h"
@@ -122,7 +122,7 @@ void DrawInstalledGames() {
   for (int32_t i = 0; i < gGamesCount; ++i) {
     const int32_t g = gMenuGames[i];
     if (g < 0 || g >= kGameCount) continue;
-    ServiceText(kLabelX, RowY(i), GameTitles[g]);
+    ServiceText(kLabelX, RowY(i), kGames[g].title);
     if (g == gGame) ServiceText(kValueX, RowY(i), "ACTIVE");
   }
 }

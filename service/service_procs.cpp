@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cycle/game_dispatch.h"
+#include "kernel/game_catalogue.h"
 #include "cycle/replay.h"
 #include "devices/alarm.h"
 #include "devices/key_reader.h"
@@ -221,8 +221,8 @@ extern "C" void v285() { Confirmation(gBtnPay, 286); }
 extern "C" void v286() {
   if (gServiceRow >= 0 && gServiceRow < gGamesCount) {
     const int32_t g = gMenuGames[gServiceRow];
-    if (std::remove(GamePacks[g]) != 0)
-      LogAdd(std::string("game pack ") + GamePacks[g] + " not deleted: " + std::strerror(errno));
+    if (std::remove(kGames[g].pack) != 0)
+      LogAdd(std::string("game pack ") + kGames[g].pack + " not deleted: " + std::strerror(errno));
   }
   ScanInstalledGames();
   if (gServiceRow >= gGamesCount) gServiceRow = gGamesCount - 1;

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "cycle/game_dispatch.h"
 #include "cycle/replay.h"
 #include "devices/bill_acceptor.h"
 #include "kernel/main_loop.h"

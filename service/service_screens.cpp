@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cycle/game_dispatch.h"
+#include "kernel/game_catalogue.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/touch.h"
@@ -124,7 +124,7 @@ void DrawKeySaved() {
 void DrawGameEraseConfirm() {
   DrawMessageFrame();
   const int32_t g = gServiceRow >= 0 && gServiceRow < gGamesCount ? gMenuGames[gServiceRow] : -1;
-  const std::string title = g >= 0 && g < kGameCount ? GameTitles[g] : "";
+  const std::string title = g >= 0 && g < kGameCount ? kGames[g].title : "";
   ServiceText(110, 220, "A YOU SURE? GAME " + title + " WILL BE DELETED", kServiceRed);
   ServiceText(60, 240, "PRESS PAY BUTTON TO ERASE GAME, OTHER BUTTON - CANCEL", kServiceRed);
 }

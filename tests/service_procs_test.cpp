@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cycle/game_dispatch.h"
+#include "kernel/game_catalogue.h"
 #include "cycle/replay.h"
 #include "devices/key_reader.h"
 #include "devices/keyboard.h"
@@ -249,7 +249,7 @@ TEST_F(ServiceProcsTest, RemovingAGameDeletesItsPackAndMovesTheCursor) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    for (int g : {2, 5, 7}) testing_support::WriteFile(GamePacks[g], "pack");
+    for (int g : {2, 5, 7}) testing_support::WriteFile(kGames[g].pack, "pack");
     ScanInstalledGames();
     ASSERT_EQ(gGamesCount, 3);
     gGame = 2;
@@ -258,7 +258,7 @@ TEST_F(ServiceProcsTest, RemovingAGameDeletesItsPackAndMovesTheCursor) {
     v286();
     EXPECT_EQ(gState, 251) << c.what;
     EXPECT_EQ(gGamesCount, 2) << c.what;
-    EXPECT_FALSE(std::filesystem::exists(GamePacks[c.row == 2 ? 7 : 5])) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(kGames[c.row == 2 ? 7 : 5].pack)) << c.what;
     EXPECT_EQ(gServiceRow, c.wantRow) << c.what;
     EXPECT_EQ(gGame, c.wantGame) << c.what;
   }
