@@ -7,6 +7,7 @@
 
 #include "cycle/game_dispatch.h"
 #include "cycle/game_round_vars.h"
+#include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
@@ -170,7 +171,7 @@ void DrawReelStrips() {
 }
 
 bool IsLineShown(int32_t line) {
-  bool shown = line < gLines;
+  bool shown = line < ShownLines();
   const uint32_t t = gStateTicks;
   if (gState == 3 && t < 24 && (t & 8) == 0) shown = false;
   if (gState == 4 && line >= 0 && line < kLineCount && gLineWon[line]) shown = (t & 8) == 0;
@@ -288,7 +289,7 @@ void DrawAnimatedWinLine() {
     if (!flying) {
       const int32_t slot = gNextFloatWin >= 0 && gNextFloatWin < 12 ? gNextFloatWin : 0;
       const int32_t j = slot % 5 + 2;
-      gFloatWins[slot] = {60, rec.Pay * gBet, LinePointX(line, j) + 40, LinePointY(line, j) + 15, k};
+      gFloatWins[slot] = {60, rec.Pay * ShownBet(), LinePointX(line, j) + 40, LinePointY(line, j) + 15, k};
       gNextFloatWin = (slot + 1) % 12;
     }
   }
@@ -372,7 +373,7 @@ void DrawStatusBar(int32_t firstImage, int32_t digitImage, int32_t x, int32_t y,
   DrawImage(firstImage + offset, x, y);
   if (code == kStatusSpinning && CurrentGame() == kVintor && gSpinParity)
     DrawImage(kVintorParityPicture, x, y);
-  const int32_t prize = int32_t(MoneyToCredits(gPrize));
+  const int32_t prize = int32_t(ShownMoneyToCredits(ShownPrize()));
   if (c.figure == Figure::Prize) DrawNumber(prize, digitImage, numberX, numberY);
   if (c.figure == Figure::PrizeIfPositive) DrawNumberIfPositive(prize, digitImage, numberX, numberY);
 }
@@ -385,7 +386,7 @@ int32_t DenominationOffset(int32_t denom) {
 }
 
 void DrawDenomination(int32_t firstImage, int32_t x, int32_t y) {
-  DrawImage(firstImage + DenominationOffset(gDenom), x, y);
+  DrawImage(firstImage + DenominationOffset(ShownDenom()), x, y);
 }
 
 void DrawCycled(int32_t firstImage, int32_t x, int32_t y, int32_t count, int32_t period) {

@@ -6,6 +6,7 @@
 #include "cycle/game_dispatch.h"
 #include "cycle/modes.h"
 #include "cycle/reel_draw.h"
+#include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
@@ -39,7 +40,7 @@ namespace {
 
 bool Placed(TScreenPoint p) { return p.x >= 0; }
 
-int32_t Credits(uint32_t money) { return int32_t(MoneyToCredits(money)); }
+int32_t Credits(uint32_t money) { return int32_t(ShownMoneyToCredits(money)); }
 
 void NumberIfPositive(int32_t value, int32_t font, TScreenPoint at) {
   if (Placed(at)) DrawNumberIfPositive(value, font, at.x, at.y);
@@ -66,18 +67,18 @@ void DrawReelMeters() {
     NumberIfPositive(Credits(gCountRest), m.winFont, m.win);
     StepCountUp();
   } else {
-    NumberIfPositive(Credits(uint32_t(gLastWin)), m.font, m.lastWin);
-    NumberIfPositive(Credits(gCredit), m.font, m.credit);
-    DrawMoney(int32_t(gCredit), m.money.x, m.money.y);
-    NumberIfPositive(Credits(gPrize), m.winFont, m.win);
-    if (gPrize == 0 && (InFreeGames() || gState == 601 || gState == 10)) Number(0, m.winFont, m.win);
+    NumberIfPositive(Credits(uint32_t(ShownLastWin())), m.font, m.lastWin);
+    NumberIfPositive(Credits(ShownCredit()), m.font, m.credit);
+    DrawMoney(int32_t(ShownCredit()), m.money.x, m.money.y);
+    NumberIfPositive(Credits(ShownPrize()), m.winFont, m.win);
+    if (ShownPrize() == 0 && (ShownInFreeGames() || gState == 601 || gState == 10)) Number(0, m.winFont, m.win);
   }
-  NumberIfPositive(gBet * gLines, m.font, m.betTimesLines);
+  NumberIfPositive(ShownBet() * ShownLines(), m.font, m.betTimesLines);
   NumberIfPositive(gTotalBet, m.font, m.totalBet);
-  if (gCredit > 0) {
-    Number(gBet, m.betFont, m.bet);
-    Number(gBet, m.betFont, m.bet2);
-    Number(gLines, m.betFont, m.lines);
+  if (ShownCredit() > 0) {
+    Number(ShownBet(), m.betFont, m.bet);
+    Number(ShownBet(), m.betFont, m.bet2);
+    Number(ShownLines(), m.betFont, m.lines);
   }
 }
 
@@ -123,13 +124,13 @@ TScreenPoint Moved(TScreenPoint p, int32_t dx) { return Placed(p) ? TScreenPoint
 }  // namespace
 
 void DrawFreeGamesIndicator() {
-  if (!InFreeGames()) return;
+  if (!ShownInFreeGames()) return;
   const TFreeGamesSign& f = FreeGamesSigns[Game()];
   const int32_t dx = SwayOffset(f.sway);
   if (f.sign >= 0) DrawImage(f.sign, f.signAt.x + dx, f.signAt.y);
-  if (gFreeGames > 0 || f.last < 0) {
+  if (ShownFreeGames() > 0 || f.last < 0) {
     if (f.countImage >= 0) DrawImage(f.countImage, f.countImageAt.x + dx, f.countImageAt.y);
-    Number(int32_t(gFreeGames), f.font, Moved(f.countAt, dx));
+    Number(int32_t(ShownFreeGames()), f.font, Moved(f.countAt, dx));
   } else {
     DrawImage(f.last, f.lastAt.x + dx, f.lastAt.y);
   }
@@ -311,13 +312,13 @@ void DrawStateCaptions() {
   const TStateCaptions* c = StateCaptionsOf(g);
   if (!c) return;
   const uint16_t s = gState;
-  const bool free = InFreeGames();
+  const bool free = ShownInFreeGames();
   if (s == 0 || s == 200 || s == 18) {
     Caption(c->maxBet);
     DrawNumber(MaxTotalBet(), c->maxBet.font, c->maxBet.numberAt.x, c->maxBet.numberAt.y);
   }
   if (s == 3 && !free) Caption(c->spinning);
-  if (((s == 4 || s == 14 || s == 12) && gPrize > 0) || s == 601 || s == 10) Caption(c->win);
+  if (((s == 4 || s == 14 || s == 12) && ShownPrize() > 0) || s == 601 || s == 10) Caption(c->win);
   if (s == 6) Caption(c->offered);
   if (s == 7 || (s == 3 && free) || s == 12) Caption(c->win);
   // GLAVEN draws its bonus caption after the meters.
@@ -326,7 +327,7 @@ void DrawStateCaptions() {
 }
 
 void DrawGlavenLateCaption() {
-  if (gState == 14 || (gState == 3 && !InFreeGames())) Caption(StateCaptions[2].bonus);
+  if (gState == 14 || (gState == 3 && !ShownInFreeGames())) Caption(StateCaptions[2].bonus);
 }
 
 namespace {
@@ -399,7 +400,7 @@ void DrawCodeCaption(const TCodeCaptions& set, const TCodeCaption& c) {
   if (set.centred) DrawImageCentred(image, set.y, c.x);
   else DrawImage(image, c.x, set.y);
   const TScreenPoint n = c.numberAt;
-  const int32_t prize = Credits(gPrize);
+  const int32_t prize = Credits(ShownPrize());
   switch (c.shown) {
     case Shown::None: break;
     case Shown::BonusBet: DrawNumber(BonusBet(), set.font, n.x, n.y); break;
@@ -408,7 +409,7 @@ void DrawCodeCaption(const TCodeCaptions& set, const TCodeCaption& c) {
     case Shown::PrizeIfPositive: DrawNumberIfPositive(prize, set.font, n.x, n.y); break;
     case Shown::MorsettOffered:
       if (gCountingUp) DrawNumberIfPositive(Credits(gCountRest), set.font, n.x, n.y);
-      else if (InFreeGames()) DrawNumber(prize, set.font, n.x, n.y);
+      else if (ShownInFreeGames()) DrawNumber(prize, set.font, n.x, n.y);
       else DrawNumberIfPositive(prize, set.font, n.x, n.y);
       break;
     case Shown::MorsettTaking:
@@ -471,9 +472,10 @@ namespace {
 // Denomination 1, 2, 5, 10, 20, 50 to the offsets 0..5; 100 has a picture of its own.
 int32_t DenominationSprite(int32_t base, int32_t hundred) {
   constexpr int32_t kDenoms[6] = {1, 2, 5, 10, 20, 50};
-  if (gDenom == 100) return hundred;
+  const int32_t denom = ShownDenom();
+  if (denom == 100) return hundred;
   for (int32_t i = 0; i < 6; ++i)
-    if (kDenoms[i] == gDenom) return base + i;
+    if (kDenoms[i] == denom) return base + i;
   return base;
 }
 

@@ -12,6 +12,7 @@ namespace {
 std::unique_ptr<plat::Db> gDb;
 bool gSavedValid = false;
 uint32_t gSaved[4];  // in, out, credit, prize as last written
+TCounterCommitWatch gCommitWatch = nullptr;
 uint64_t gSerials[3];  // programmed key serials, read once at opening; the key level asks every tick
 
 const char* const kSchema =
@@ -91,7 +92,10 @@ void StoreSaveCounters() {
   }
   for (int i = 0; i < 4; ++i) gSaved[i] = now[i];
   gSavedValid = true;
+  if (gCommitWatch) gCommitWatch(now);
 }
+
+void StoreWatchCounterCommits(TCounterCommitWatch watch) { gCommitWatch = watch; }
 
 void StoreBeginSettings() {}
 

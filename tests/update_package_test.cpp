@@ -10,6 +10,7 @@
 
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
+#include "kernel/log.h"
 #include "kernel/main_loop.h"
 #include "platform/canvas.h"
 #include "platform/drives.h"
@@ -50,6 +51,7 @@ class UpdateTest : public ::testing::Test {
   void TearDown() override {
     ClosePackage();
     plat::SetDrivesRoot(plat::kDefaultDrivesRoot);
+    LogClose();  // the log was opened in this test's folder
   }
   // A package file on a drive, the drive's folder made when missing.
   static void PutPackage(char drive, const std::string& file, const std::string& bytes) {

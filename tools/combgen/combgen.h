@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "money/comb_table.h"
 
@@ -38,15 +39,28 @@ constexpr bool NewClass(uint32_t last, uint32_t p) { return 20ull * (p - last) >
 // 1, then every entry that starts a new class. Returns the number of classes (0 when n < 2).
 int ClassBounds(const uint32_t* prizes, int n, int* bounds);
 
+// The prize list of one line count as its last refresh saw it: the prize values in ascending
+// order, each with its first seeds (at most kSeedsPerPrize) in the order found.
+struct PrizeSeeds {
+  uint32_t prize;
+  std::vector<uint32_t> seeds;
+};
+struct LineList {
+  int line = -1;  // line count - 1
+  std::vector<PrizeSeeds> prizes;
+};
+
 // The levels of one line count, overlaid on image as the sequential run's refreshes leave them:
 // prizes[i] is the win of seed firstSeed + i (kNoPrize above kMaxPrize), count seeds in all.
+// When list is given it receives the line count's prize list.
 void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32_t count,
-                    TCombTable& image);
+                    TCombTable& image, LineList* list = nullptr);
 
 struct Config {
   uint32_t seedsPerLine = kSeedsPerLine;
   int lineCounts = kCombLines;
   unsigned threads = 0;  // 0: one per processor the process may run on
+  bool keepLists = false;  // keep the prize list of the line count built last
 };
 
 // One generator run. Run() blocks until the table is built or Stop() is called; a stopped run
@@ -66,6 +80,12 @@ class Generator {
   uint64_t SeedsTotal() const;
   int LineCountsDone() const;
   bool Done() const;
+  uint32_t LineSeedsDone(int line) const;  // seeds of line count line + 1 evaluated so far
+  uint32_t SeedsPerLine() const;
+  int LineCounts() const;
+  int CurrentLine() const;  // the line count (- 1) whose seeds were taken last; -1 before any
+  // The prize list of the line count whose table was built last (with keepLists), or null.
+  std::shared_ptr<const LineList> LastList() const;
 
  private:
   struct State;

@@ -66,7 +66,7 @@ int ClassBounds(const uint32_t* prizes, int n, int* bounds) {
 }
 
 void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32_t count,
-                    TCombTable& image) {
+                    TCombTable& image, LineList* list) {
   // Refreshes happen when the running seed count reaches a multiple of kRefreshEvery; at
   // position t a refresh sees the seeds before t.
   const uint32_t tFirst = kRefreshEvery - firstSeed % kRefreshEvery;
@@ -99,6 +99,15 @@ void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32
       PrizeEntry& e = entries[entryOf[p]];
       uint32_t& f = filled[entryOf[p]];
       if (f < e.n) positions[e.offset + f++] = i;
+    }
+  }
+  if (list) {
+    list->line = line;
+    list->prizes.clear();
+    list->prizes.reserve(entries.size());
+    for (const PrizeEntry& e : entries) {
+      PrizeSeeds& p = list->prizes.emplace_back(PrizeSeeds{e.value, std::vector<uint32_t>(e.n)});
+      for (uint32_t k = 0; k < e.n; ++k) p.seeds[k] = firstSeed + positions[e.offset + k];
     }
   }
 
@@ -200,12 +209,16 @@ struct Generator::State {
     std::once_flag allocated;
     std::unique_ptr<uint16_t[]> prizes;
     std::atomic<int> chunksLeft{0};
+    std::atomic<uint32_t> seedsDone{0};
   };
   std::unique_ptr<Line[]> lines;
   std::atomic<size_t> next{0};
   std::atomic<bool> stop{false};
   std::atomic<uint64_t> seedsDone{0};
   std::atomic<int> linesDone{0};
+  std::atomic<int> currentLine{-1};
+  mutable std::mutex listLock;
+  std::shared_ptr<const LineList> lastList;
   bool started = false;
 };
 
@@ -244,6 +257,7 @@ bool Generator::Run(TCombTable& image) {
       if (s.chunkDone[i].load()) continue;
       const State::Chunk& c = s.chunks[i];
       State::Line& line = s.lines[c.line];
+      s.currentLine.store(c.line, std::memory_order_relaxed);
       std::call_once(line.allocated,
                      [&] { line.prizes = std::make_unique<uint16_t[]>(s.config.seedsPerLine); });
       const uint32_t firstSeed = uint32_t(c.line) * s.config.seedsPerLine;
@@ -251,8 +265,16 @@ bool Generator::Run(TCombTable& image) {
       EvaluateSeeds(firstSeed, c.begin, c.end, c.line, out);
       s.chunkDone[i] = true;
       s.seedsDone.fetch_add(c.end - c.begin);
+      line.seedsDone.fetch_add(c.end - c.begin);
       if (line.chunksLeft.fetch_sub(1) == 1) {
-        BuildLineTable(c.line, firstSeed, out, s.config.seedsPerLine, image);
+        if (s.config.keepLists) {
+          auto list = std::make_shared<LineList>();
+          BuildLineTable(c.line, firstSeed, out, s.config.seedsPerLine, image, list.get());
+          std::lock_guard<std::mutex> lock(s.listLock);
+          s.lastList = std::move(list);
+        } else {
+          BuildLineTable(c.line, firstSeed, out, s.config.seedsPerLine, image);
+        }
         line.prizes.reset();
         s.linesDone.fetch_add(1);
       }
@@ -273,6 +295,16 @@ uint64_t Generator::SeedsTotal() const {
 }
 int Generator::LineCountsDone() const { return s_->linesDone.load(); }
 bool Generator::Done() const { return s_->linesDone.load() == s_->config.lineCounts; }
+uint32_t Generator::LineSeedsDone(int line) const {
+  return line >= 0 && line < s_->config.lineCounts ? s_->lines[line].seedsDone.load() : 0;
+}
+uint32_t Generator::SeedsPerLine() const { return s_->config.seedsPerLine; }
+int Generator::LineCounts() const { return s_->config.lineCounts; }
+int Generator::CurrentLine() const { return s_->currentLine.load(std::memory_order_relaxed); }
+std::shared_ptr<const LineList> Generator::LastList() const {
+  std::lock_guard<std::mutex> lock(s_->listLock);
+  return s_->lastList;
+}
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
   bool havePath = false;

@@ -1,0 +1,18 @@
+// Every test starts on a machine just switched on: each registered global is back at its
+// start-up value, whatever the test before it (in any order) left behind.
+#include <gtest/gtest.h>
+
+#include "kernel/registry.h"
+
+namespace {
+
+class FreshMachine : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { reg::ResetAll(); }
+};
+
+const bool kInstalled = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshMachine);
+  return true;
+}();
+
+}  // namespace
