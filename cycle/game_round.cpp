@@ -32,7 +32,6 @@ constexpr int32_t kWinShowEnd = 600;            // the win-line picture is compl
 constexpr int32_t kWinShowSkippable = 550;      // START may end the presentation after this
 constexpr int32_t kWinShowIdle = 700;           // no presentation runs
 constexpr uint32_t kTakeTimeout = 300;          // state 6 takes the win by itself after this
-constexpr int32_t kVintor = 8;
 
 void Next(uint16_t state, bool runAgain = false) {
   gState = state;

@@ -59,8 +59,8 @@ struct Layout {
 
 Layout Current() {
   const int32_t g = CurrentGame();
-  return {ReelAreaLefts[g], ReelAreaTops[g], ReelAreaHeights[g], ReelPitches[g],
-          ReelImageOffsets[g], ReelFrameOffsets[g], RowHeights[g]};
+  return {kGames[g].reels.left, kGames[g].reels.top, kGames[g].reels.height, kGames[g].reels.pitch,
+          kGames[g].reels.imageOffset, kGames[g].reels.frameOffset, kGames[g].reels.rowHeight};
 }
 
 int32_t LineMode() { return gGameLinesIndex >= 0 && gGameLinesIndex <= 2 ? gGameLinesIndex : 0; }
@@ -144,7 +144,7 @@ void DrawReelCell(int32_t reel, int32_t row, int32_t yOffset, int32_t step) {
   const int32_t y = g.T + g.h * row + yOffset;
   const plat::PictureList* list = &DXImageList;
   // KESTO's reels are flat; the others show the drum's curved views on the outer rows.
-  if (CurrentGame() != 7) {
+  if (CurrentGame() != kKesto) {
     const plat::PictureList& drum = row == 0 ? DXImageListUp : DXImageListDown;
     if (row != 1 && size_t(s) < drum.size()) list = &drum;
   }
@@ -207,10 +207,10 @@ int32_t LinePointX(int32_t line, int32_t point) {
   const Layout g = Current();
   const int32_t game = CurrentGame();
   const bool right = RightSideLine(line);
-  if (point <= 1) return LineMarkerLefts[game] + (right ? 16 : 0) + (point == 1 ? 8 : 0);
+  if (point <= 1) return kGames[game].reels.markerLeft + (right ? 16 : 0) + (point == 1 ? 8 : 0);
   if (point <= 6) return g.P * (point - 2) + g.P / 2 + g.L;
   const bool toMarker = right || LineMode() == 0;
-  return (toMarker ? LineMarkerRights[game] : LineMarkerRights[game] - 16) - (point == 7 ? 8 : 0);
+  return (toMarker ? kGames[game].reels.markerRight : kGames[game].reels.markerRight - 16) - (point == 7 ? 8 : 0);
 }
 
 int32_t LinePointY(int32_t line, int32_t point) {
@@ -343,7 +343,6 @@ constexpr StatusCaption StatusCaptions[16] = {
     {0, 1, Figure::None},              // 15 no credit
 };
 
-constexpr int32_t kVintor = 8;
 constexpr int32_t kVintorParityPicture = 476;
 
 bool BonusBetShown() {

@@ -23,7 +23,7 @@
 int32_t gSpinSoundIndex;
 REGISTER_VAR(gSpinSoundIndex);
 
-const TMeterLayout MeterLayouts[9] = {
+const TMeterLayout MeterLayouts[kGameCount] = {
     // font, last win, credit, money text, win (font), bet x lines, total bet, bet, bet 2, lines, bet font
     {16, {122, 16}, {275, 16}, {126, 33}, {537, 444}, 131, {414, 16}, {566, 16}, {16, 48}, {621, 48}, kNowhere, 141},
     {93, {114, 11}, {300, 11}, {275, 35}, {450, 448}, 93, {433, 11}, {580, 11}, {24, 399}, kNowhere, {614, 399}, 93},
@@ -97,7 +97,7 @@ struct TFreeGamesSign {
   TScreenPoint lastAt;
   Sway sway;
 };
-constexpr TFreeGamesSign FreeGamesSigns[9] = {
+constexpr TFreeGamesSign FreeGamesSigns[kGameCount] = {
     {27, {41, 417}, -1, kNowhere, 16, {76, 435}, 26, {48, 435}, Sway::None},
     {122, {272, 361}, -1, kNowhere, 93, {355, 380}, 283, {326, 380}, Sway::None},
     {103, {200, 80}, -1, kNowhere, 93, {320, 86}, -1, kNowhere, Sway::TerbinCircle},
@@ -150,7 +150,7 @@ struct THelpLayout {
   int32_t fixed;  // shown for a fixed denomination, -1 none
   TScreenPoint fixedAt;
 };
-constexpr THelpLayout HelpLayouts[9] = {
+constexpr THelpLayout HelpLayouts[kGameCount] = {
     {99, {0, 0}, 130, {193, 423}, 92, {205, 432}, 298, {128, 337}},
     {343, {44, 92}, -1, kNowhere, -1, kNowhere, 358, {144, 274}},
     {146, {40, 105}, -1, kNowhere, -1, kNowhere, 152, {187, 312}},
@@ -168,7 +168,7 @@ constexpr int32_t kFirstChoosingType = 7;
 void DrawHelpPage() {
   const int32_t g = Game();
   const THelpLayout& h = HelpLayouts[g];
-  const int32_t pages = HelpPages[g];
+  const int32_t pages = kGames[g].helpPages;
   const int32_t page = gHelpPage >= 0 && gHelpPage < pages ? gHelpPage : 0;
   const int32_t mode = gGameLinesIndex >= 0 && gGameLinesIndex <= 2 ? gGameLinesIndex : 0;
   DrawImage(h.first + page + (page == pages - 1 ? mode : 0), h.at.x, h.at.y);
@@ -189,7 +189,7 @@ struct TSpinSound {
   int32_t first, rotation;
   bool stopFirst;
 };
-constexpr TSpinSound SpinSounds[9] = {
+constexpr TSpinSound SpinSounds[kGameCount] = {
     {12, 1, true}, {0, 1, false}, {0, 1, false}, {14, 4, true}, {12, 4, true},
     {13, 5, true}, {12, 1, true}, {0, 1, false}, {12, 1, true},
 };
@@ -219,8 +219,8 @@ void PlayBigWinSound(int32_t sound) {
 
 void FillReelWindow() {
   const int32_t g = Game();
-  if (GameSpinStyles[g] == kSpinStyleC) return;
-  const int32_t L = ReelAreaLefts[g], T = ReelAreaTops[g], H = ReelAreaHeights[g], P = ReelPitches[g];
+  if (kGames[g].spinStyle == kSpinStyleC) return;
+  const int32_t L = kGames[g].reels.left, T = kGames[g].reels.top, H = kGames[g].reels.height, P = kGames[g].reels.pitch;
   plat::Surface& s = plat::TheBackend().Back();
   if (g == kLumo) plat::FillRect(s, L, T - 4, L + 5 * P, T + H, 0x000000);
   else plat::FillRect(s, L - 3, T - 4, L + 5 * P + 2, T + 1 + H, 0x000000);
@@ -235,7 +235,7 @@ struct THighlight {
   int32_t dx, dy;
   bool used;
 };
-constexpr THighlight Highlights[9] = {
+constexpr THighlight Highlights[kGameCount] = {
     {0, 0, 0, 0, 0, false},   {0, 0, 0, 4, 0, true},    {165, 174, 2, 7, 0, true},
     {235, 243, 4, 0, 0, true}, {189, 224, 0, 0, 1, true}, {0, 0, 0, 0, 0, false},
     {0, 0, 0, 0, 0, false},   {0, 0, 0, 0, 0, false},   {0, 0, 0, 0, 0, false},
@@ -265,7 +265,7 @@ void DrawReelHighlights() {
     }
     const uint8_t row = RowOfSymbol(r, symbol);
     if (image < 0 || row == kNoReel) continue;
-    DrawImage(image, ReelAreaLefts[g] + ReelPitches[g] * r + h.dx, ReelAreaTops[g] + row * RowHeights[g] + h.dy);
+    DrawImage(image, kGames[g].reels.left + kGames[g].reels.pitch * r + h.dx, kGames[g].reels.top + row * kGames[g].reels.rowHeight + h.dy);
   }
 }
 
@@ -464,7 +464,7 @@ void DrawRepeated(int32_t image, int32_t x0, int32_t dx, int32_t from, int32_t t
 
 void DrawCellOverlay(int32_t dx, int32_t dy) {
   const int32_t g = Game();
-  DrawSymbolGrid(ReelAreaLefts[g] + dx, ReelAreaTops[g] + dy, ReelPitches[g], RowHeights[g]);
+  DrawSymbolGrid(kGames[g].reels.left + dx, kGames[g].reels.top + dy, kGames[g].reels.pitch, kGames[g].reels.rowHeight);
 }
 
 namespace {

@@ -91,7 +91,7 @@ void DrawOwnerGamesPage() {
     OwnerTextOut(25, 128, "На данном игровом автомате установлена одна игра");
     OwnerTextOut(25, 144, "Нельзя удалить последнюю игру");
   }
-  OwnerTitleOut(25, 180, std::string("Выбрана игра ") + GameTitles[CurrentGame()]);
+  OwnerTitleOut(25, 180, std::string("Выбрана игра ") + kGames[CurrentGame()].title);
 }
 
 void DrawOwnerStatisticsPage() {
@@ -145,7 +145,7 @@ void DrawDeleteGameConfirm() {
   DrawOwnerGamesPage();
   DrawFramedBox(106, 305, 426, 54, kRed, kWhite);
   OwnerTitleOut(270, 291, " Внимание! ");
-  OwnerTextOut(170, 315, std::string("Вы действительно хотите удалить игру ") + GameTitles[CurrentGame()] + " ?");
+  OwnerTextOut(170, 315, std::string("Вы действительно хотите удалить игру ") + kGames[CurrentGame()].title + " ?");
   OwnerTextOut(129, 331, "Для удаления нажмите клавишу \"PAY\", другие клавиши - отмена");
 }
 

@@ -215,8 +215,8 @@ TEST_F(SpinTest, RespinOfOneReel) {
     gSpinScreenReady = true;  // the spin's screen stays; only the re-spun column changes
     for (int r = 0; r < 5; ++r) gReelStopTick[r] = 50;
     rest.clear();
-    void (*proc)() = GameSpinStyles[game] == kSpinStyleA   ? SpinTickA
-                     : GameSpinStyles[game] == kSpinStyleB ? SpinTickB
+    void (*proc)() = kGames[game].spinStyle == kSpinStyleA   ? SpinTickA
+                     : kGames[game].spinStyle == kSpinStyleB ? SpinTickB
                                                            : SpinTickC;
     Run(proc, 1, 24, [](uint32_t t) { gBtnLine3 = t == 20; });
     EXPECT_EQ(gReelStopTick[2], 120) << "a button before tick 25 does nothing";
@@ -225,7 +225,7 @@ TEST_F(SpinTest, RespinOfOneReel) {
     EXPECT_EQ(gReelStopTick[2], 120) << "another reel's button does nothing";
     Run(proc, 26, 140, [](uint32_t t) { gBtnLine3 = t == 26; });
     EXPECT_EQ(gReelStopTick[2], 38);
-    EXPECT_EQ(FirstRest(), GameSpinStyles[game] == kSpinStyleA ? 38u : 63u);
+    EXPECT_EQ(FirstRest(), kGames[game].spinStyle == kSpinStyleA ? 38u : 63u);
   }
 }
 

@@ -124,7 +124,7 @@ class CabinetTest : public ::testing::Test {
   static void ReelScreenLogic() {
     gFadeNext = false;
     if (gState > 30 || gState == 21) return;
-    switch (GameSpinStyles[CurrentGame()]) {
+    switch (kGames[CurrentGame()].spinStyle) {
       case kSpinStyleA:
         SpinTickA();
         MarkWinCells();

@@ -53,7 +53,7 @@ class OwnerMenuTest : public ::testing::Test {
   // The games whose packs lie in the run folder, the menu entered on game.
   void Install(std::initializer_list<int> games, int game) {
     for (int g : games)
-      if (!fs::exists(GamePacks[g])) WriteFile(GamePacks[g], "pack");
+      if (!fs::exists(kGames[g].pack)) WriteFile(kGames[g].pack, "pack");
     ScanInstalledGames();
     gGame = game;
     gState = 800;
@@ -105,7 +105,7 @@ TEST_F(OwnerMenuTest, TabsTurnRoundBothWays) {
 }
 
 TEST_F(OwnerMenuTest, TheChosenSlotIsTheCurrentGameAtOnceAndBetLoadsIt) {
-  for (const char* f : {kCommonPictureFile, GamePacks[2], GamePacks[8]})
+  for (const char* f : {kCommonPictureFile, kGames[kTerbin].pack, kGames[kVintor].pack})
     fs::copy_file(testing_support::RunDir() + "/" + f, f);
   Install({0, 2, 8}, 2);
   EXPECT_EQ(gOwnerGameSlot, 1);
@@ -150,12 +150,12 @@ TEST_F(OwnerMenuTest, RemovalAsksListensAfterThirtyTicksAndGivesUp) {
     v820();
     ASSERT_EQ(gState, 820) << "tick " << gStateTicks;
   }
-  EXPECT_TRUE(fs::exists(GamePacks[5]));
+  EXPECT_TRUE(fs::exists(kGames[kPellarin].pack));
   gBtnPay = true;
   v820();
   gBtnPay = false;
   EXPECT_EQ(gState, 802);
-  EXPECT_FALSE(fs::exists(GamePacks[5]));
+  EXPECT_FALSE(fs::exists(kGames[kPellarin].pack));
   EXPECT_EQ(gGamesCount, 2);
   EXPECT_EQ(gOwnerGameSlot, 1) << "the selection moves to the slot before";
   EXPECT_EQ(gGame, 3);
@@ -166,7 +166,7 @@ TEST_F(OwnerMenuTest, RemovalAsksListensAfterThirtyTicksAndGivesUp) {
   v820();
   gBtnHelp = false;
   EXPECT_EQ(gState, 802) << "another button cancels";
-  EXPECT_TRUE(fs::exists(GamePacks[3]));
+  EXPECT_TRUE(fs::exists(kGames[kGlaven].pack));
   gState = 820;
   for (gStateTicks = 31; gStateTicks < 301; ++gStateTicks) v820();
   EXPECT_EQ(gState, 820);

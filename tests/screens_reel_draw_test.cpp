@@ -298,7 +298,7 @@ TEST_F(ReelDrawTest, PulsingCellGrowsAndShrinks) {
   gGame = 7;  // flat reels: every row from the game's own list
   DXImageList[3] = plat::Picture::Filled(98, 86, 0x1234);
   gReelStrips[0][1] = 3;
-  const int32_t x = ReelAreaLefts[7] + ReelImageOffsets[7], y = ReelAreaTops[7] + RowHeights[7];
+  const int32_t x = kGames[7].reels.left + kGames[7].reels.imageOffset, y = kGames[7].reels.top + kGames[7].reels.rowHeight;
   struct Case {
     int32_t step, z;
   };
@@ -324,7 +324,7 @@ TEST_F(ReelDrawTest, PulsingCellGrowsAndShrinks) {
 // (a small negative scroll) shows the result rows a few pixels higher.
 TEST_F(ReelDrawTest, StripsScrollDownAndBounceUp) {
   gGame = 0;
-  const int32_t L = ReelAreaLefts[0], T = ReelAreaTops[0], h = RowHeights[0];
+  const int32_t L = kGames[0].reels.left, T = kGames[0].reels.top, h = kGames[0].reels.rowHeight;
   for (int r = 0; r < 5; ++r) {
     gReelStrips[r][0] = 4, gReelStrips[r][1] = 5, gReelStrips[r][2] = 6, gReelStrips[r][254] = 7;
     gReelScroll[r] = 0;

@@ -610,11 +610,21 @@ const std::map<std::string, Kind>& Kinds() {
          SetColour(cr, Colour(m, it, "colour", "dark"));
          cairo_paint(cr);
        }},
-      {"gradient", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+      {"gradient", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
          keyed = false;
          SetLinearSource(cr, 0, 0, 0, it.h,
                          {{0, Colour(m, it, "from", "panel")}, {1, Colour(m, it, "to", "bg")}});
          cairo_paint(cr);
+         if (it.Opt("shine") == "1") {  // a soft light that sweeps across over the run's frames
+           const double x = it.w * (f + 0.5) / std::max(n, 1), r = it.w * 0.12;
+           cairo_pattern_t* p = cairo_pattern_create_linear(x - r, 0, x + r, 0);
+           cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
+           cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.55);
+           cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+           cairo_set_source(cr, p);
+           cairo_paint(cr);
+           cairo_pattern_destroy(p);
+         }
          if (!it.text.empty())
            CentredText(cr, it.text, it.w / 2.0, it.h / 2.0, it.h * 0.5, {1, 1, 1}, {0, 0, 0}, 1);
        }},

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cycle/game_dispatch.h"
+#include "kernel/game_catalogue.h"
 #include "presentation/pack_format.h"
 #include "platform/tool_window.h"
 #include "tools/combgenwin/generator_window.h"
@@ -14,7 +14,8 @@ namespace {
 
 // The symbol pictures 0..8 of the first game whose pack is here and reads whole.
 plat::PictureList FirstGameSymbols() {
-  for (const char* name : GamePacks) {
+  for (const TGameInfo& game : kGames) {
+    const char* name = game.pack;
     std::vector<uint8_t> bytes;
     plat::PictureList pictures;
     plat::WaveList waves;
