@@ -176,6 +176,15 @@ TEST(GeneratorWindow, FramesOfEveryState) {
   std::string stopped = host.Frame(window);
   ExpectTexts(stopped, {"Start", "  Status:  Stop.."});
   EXPECT_FALSE(std::ifstream("stndres.res").good());  // nothing is written before completion
+
+  // Close stops a running generator and leaves it ready.
+  window.StartStop();
+  ASSERT_TRUE(window.Running());
+  window.Close();
+  EXPECT_FALSE(window.Running());
+  EXPECT_TRUE(window.WantsClose());
+  EXPECT_EQ(window.Status(), "  Status:  Ready");
+  EXPECT_FALSE(std::ifstream("stndres.res").good());
 }
 
 // A short run from the window to its end: the table written equals the headless one, the grids
