@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "assets/gen/cards.h"
+#include "assets/gen/figures.h"
 #include "money/lines.h"
 
 namespace gen {
@@ -685,6 +686,7 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
     out = plat::Picture();
     return true;
   }
+  if (RenderFigure(m, it, frame, out)) return true;
   // area=x,y,w,h: the picture is drawn in that part only and the rest stays see-through, for
   // pictures placed partly over the reels.
   double area[4];
