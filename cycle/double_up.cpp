@@ -29,14 +29,7 @@ REGISTER_VAR(gDoubleMultiplier);
 
 namespace {
 
-// Tick points of the states, as the screens' cue sounds expect them.
-constexpr uint32_t kDealFlipFrom = 11, kDealEnd = 21;
-constexpr uint32_t kRevealFrom = 1, kRevealTo = 7, kRevealEnd = 9;
-constexpr uint32_t kOthersTick = 5, kOthersFlipFrom = 21, kOthersFlipTo = 29;
-constexpr uint32_t kWonCloseFrom = 41, kWonEnd = 50;
-constexpr uint32_t kLostEnd = 100;
-constexpr uint32_t kDrawCloseFrom = 51, kDrawEnd = 60;
-constexpr uint32_t kRedealEnd = 8;
+using namespace double_ticks;
 
 void ResetCards() {
   for (int32_t i = 0; i < 5; ++i) gDoubleCardPhase[i] = gDoubleCards[i] = 0;
@@ -69,6 +62,20 @@ int32_t DoubleRankOf(int32_t r) {
   for (int32_t rank = 0; rank < 13; ++rank)
     if (r <= DoubleRankBounds[rank]) return rank;
   return 12;
+}
+
+void DoubleChoiceLamps(uint32_t t, bool redeal) {
+  LampsOff();
+  gLampLine2 = gLampLine3 = gLampLine4 = gLampLine5 = true;
+  if ((t & 16) == 0) {
+    gLampStart = true;
+    if (redeal) gLampLine1 = true;
+  }
+}
+
+void DoubleWonLamps(uint32_t t) {
+  if ((t & 8) == 0) LampsOn();
+  else LampsOff();
 }
 
 bool DoubleRedealOffered() {
@@ -147,12 +154,7 @@ extern "C" void v52() {
   const uint32_t t = gStateTicks;
   const bool redeal = DoubleRedealOffered();
   gStatusMsg = redeal ? kStatusPickOrDeal : kStatusPickCard;
-  LampsOff();
-  gLampLine2 = gLampLine3 = gLampLine4 = gLampLine5 = true;
-  if ((t & 16) == 0) {
-    gLampStart = true;
-    if (redeal) gLampLine1 = true;
-  }
+  DoubleChoiceLamps(t, redeal);
   bool chosen = false;
   if (redeal && gBtnLine1) {
     gDoubleRedealUsed = true;
@@ -186,8 +188,7 @@ extern "C" void v53() {
 extern "C" void v54() {
   const uint32_t t = gStateTicks;
   gStatusMsg = kStatusDoubleWon;
-  if ((t & 8) == 0) LampsOn();
-  else LampsOff();
+  DoubleWonLamps(t);
   ShowOtherCards(t);
   if (t == kOthersTick) {
     gPrize = 2 * gPrize;

@@ -23,6 +23,23 @@ constexpr int32_t CardRank(int32_t card) { return card / 4; }
 // The rank that a draw r of 1..80 gives.
 int32_t DoubleRankOf(int32_t r);
 
+// Tick points of the double-up states, as the screens' cue sounds expect them; QUENDAR's cans
+// keep the same points.
+namespace double_ticks {
+inline constexpr uint32_t kDealFlipFrom = 11, kDealEnd = 21;
+inline constexpr uint32_t kRevealFrom = 1, kRevealTo = 7, kRevealEnd = 9;
+inline constexpr uint32_t kOthersTick = 5, kOthersFlipFrom = 21, kOthersFlipTo = 29;
+inline constexpr uint32_t kWonCloseFrom = 41, kWonEnd = 50;
+inline constexpr uint32_t kLostEnd = 100;
+inline constexpr uint32_t kDrawCloseFrom = 51, kDrawEnd = 60;
+inline constexpr uint32_t kRedealEnd = 8;
+}  // namespace double_ticks
+
+// The lamps of the choice: LINE2 to LINE5, START blinking, LINE1 with it while the re-deal is
+// offered; and of a won double-up: all of them blinking.
+void DoubleChoiceLamps(uint32_t t, bool redeal);
+void DoubleWonLamps(uint32_t t);
+
 // The first state of each game's double-up, written by state 30.
 inline constexpr uint16_t DoubleEntryStates[9] = {6450, 1150, 50, 50, 50, 50, 50, 50, 50};
 
