@@ -11,13 +11,13 @@
 #include "games/quendar/quendar_bonus.h"
 #include "money/screen.h"
 #include "presentation/draw.h"
-#include "tests/picture_probe.h"
 #include "tests/quendar_support.h"
 
 extern "C" void v6601();
 
 namespace {
 
+using quendar_support::PackProbe;
 using quendar_support::QuendarTest;
 
 class QuendarBonusTest : public QuendarTest {
@@ -428,17 +428,7 @@ TEST_F(QuendarBonusTest, TheSecondBonusShowsTheWinOnlyAboveZeroButZeroInFreeGame
   gFreeGames = 0;
 }
 
-TEST(QuendarBonusPack, EveryPictureAndSoundOfTheBonusScreensIsInThePack) {
-  testing_support::HeadlessScope scope;
-  plat::PictureList pack;
-  plat::WaveList waves;
-  ASSERT_TRUE(picture_probe::LoadProbe(0, pack, waves));
-  gGame = 0;
-  gCredit = 5000;
-  gPrize = 300;
-  gBet = 1;
-  gLines = 9;
-  gTotalBet = 9;
+TEST_F(PackProbe, EveryPictureAndSoundOfTheBonusScreensIsInThePack) {
   for (int32_t frame = 0; frame <= kQuendarObjectOpen; ++frame) {
     for (const int32_t prize : {0, 75}) {
       for (int32_t i = 0; i < 5; ++i) {
@@ -446,9 +436,7 @@ TEST(QuendarBonusPack, EveryPictureAndSoundOfTheBonusScreensIsInThePack) {
         gQuendarObjectPrize[i] = prize;
       }
       gState = 6601;
-      std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0));
-      DrawQuendarBonusA();
-      EXPECT_EQ(picture_probe::MissingOnScreen(scope.backend.Back()), -1) << "frame " << frame;
+      EXPECT_EQ(MissingIn(DrawQuendarBonusA), -1) << "frame " << frame;
     }
   }
   for (int32_t side = -1; side <= 1; ++side) {
@@ -459,18 +447,12 @@ TEST(QuendarBonusPack, EveryPictureAndSoundOfTheBonusScreensIsInThePack) {
         gQuendarLost = lost;
         gQuendarRise = 3;
         gState = 6702;
-        std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0));
-        DrawQuendarBonusB();
-        EXPECT_EQ(picture_probe::MissingOnScreen(scope.backend.Back()), -1) << "side " << side;
+        EXPECT_EQ(MissingIn(DrawQuendarBonusB), -1) << "side " << side;
       }
     }
   }
-  for (const int sound : {14, 21, 22})
-    EXPECT_TRUE(size_t(sound) < waves.size() && !waves[size_t(sound)].samples.empty()) << "sound " << sound;
+  for (const int sound : {14, 21, 22}) EXPECT_TRUE(HasSound(sound)) << "sound " << sound;
   gQuendarSide = -1;
-  gTick = 0;
-  DXImageList.clear();
-  gState = 0;
 }
 
 }  // namespace

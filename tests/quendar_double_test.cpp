@@ -7,11 +7,11 @@
 
 #include "cycle/double_up.h"
 #include "games/quendar/quendar_double.h"
-#include "tests/picture_probe.h"
 #include "tests/quendar_support.h"
 
 namespace {
 
+using quendar_support::PackProbe;
 using quendar_support::QuendarTest;
 
 // A seed whose draws, as the opened can makes them, give the dealer's value d an opened value
@@ -224,17 +224,7 @@ TEST_F(QuendarTest, TheFirstFrameOfTheDealShowsNoStaleValue) {
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(PictureAt(26 + 121 * i, 120), -1) << "can " << i;
 }
 
-TEST(QuendarCansPack, EveryPictureAndSoundOfTheCansIsInThePack) {
-  testing_support::HeadlessScope scope;
-  plat::PictureList pack;
-  plat::WaveList waves;
-  ASSERT_TRUE(picture_probe::LoadProbe(0, pack, waves));
-  gGame = 0;
-  gCredit = 5000;
-  gPrize = 300;
-  gBet = 1;
-  gLines = 9;
-  gTotalBet = 9;
+TEST_F(PackProbe, EveryPictureAndSoundOfTheCansIsInThePack) {
   for (int32_t v = 0; v <= 14; ++v) {
     for (uint16_t s = 6450; s <= 6458; ++s) {
       gState = s;
@@ -243,18 +233,13 @@ TEST(QuendarCansPack, EveryPictureAndSoundOfTheCansIsInThePack) {
         gBankiValues[i] = v;
       }
       gBankiChoice = 1 + v % 4;
-      std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0));
-      DrawQuendarDouble();
-      EXPECT_EQ(picture_probe::MissingOnScreen(scope.backend.Back()), -1) << "state " << s << " value " << v;
+      EXPECT_EQ(MissingIn(DrawQuendarDouble), -1) << "state " << s << " value " << v;
     }
   }
-  for (const int sound : {9, 10, 11, 23})
-    EXPECT_TRUE(size_t(sound) < waves.size() && !waves[size_t(sound)].samples.empty()) << "sound " << sound;
+  for (const int sound : {9, 10, 11, 23}) EXPECT_TRUE(HasSound(sound)) << "sound " << sound;
   for (int32_t& f : gBankiFrames) f = 0;
   for (int32_t& v : gBankiValues) v = 0;
   gBankiChoice = 0;
-  DXImageList.clear();
-  gState = 0;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "devices/keyboard.h"
+#include "games/quendar/quendar_bonus.h"
+#include "games/quendar/quendar_double.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/main_window.h"
@@ -25,6 +27,7 @@
 #include "presentation/resources.h"
 #include "presentation/sound.h"
 #include "service/settings.h"
+#include "tests/picture_probe.h"
 #include "tests/test_support.h"
 
 namespace quendar_support {
@@ -59,7 +62,17 @@ class QuendarTest : public ::testing::Test {
     gLastKey = 0;
     ClearButtons();
     gState = gPrevState = 0;
-    gStateTicks = gTick = 0;
+    gStateTicks = gTick = gTick2 = 0;
+    gCountDigit = 1;  // the count-up of state 7 starts as on a fresh cabinet
+    // The cans and objects as at power-on: the other cans' draws avoid what the cans still hold.
+    for (int32_t i = 0; i < 5; ++i) {
+      gBankiFrames[i] = gBankiValues[i] = 0;
+      gQuendarObjectFrame[i] = gQuendarObjectPrize[i] = 0;
+    }
+    gBankiChoice = 0;
+    gBankiRedealUsed = false;
+    gQuendarSide = -1;
+    gQuendarRise = gQuendarMultiplier = 0;
     RandSeed = 12345;
     plat::WaveList waves(40);
     for (auto& w : waves) w.samples.assign(22000, 1000);
@@ -132,6 +145,35 @@ class QuendarTest : public ::testing::Test {
   uint32_t saved = 0;
   testing_support::TempDir dir;
   testing_support::HeadlessScope hs;
+};
+
+// QUENDAR's pack as the picture probe loads it (tests/picture_probe.h), with meters to show.
+class PackProbe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(picture_probe::LoadProbe(0, pack, waves));
+    gGame = 0;
+    gCredit = 5000;
+    gPrize = 300;
+    gBet = 1;
+    gLines = 9;
+    gTotalBet = 9;
+  }
+  void TearDown() override {
+    DXImageList.clear();
+    gState = 0;
+    gTick = 0;
+  }
+  // The missing picture a frame of the screen shows, -1 for none.
+  int MissingIn(void (*draw)()) {
+    std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0));
+    draw();
+    return picture_probe::MissingOnScreen(scope.backend.Back());
+  }
+  bool HasSound(int sound) const { return size_t(sound) < waves.size() && !waves[size_t(sound)].samples.empty(); }
+  testing_support::HeadlessScope scope;
+  plat::PictureList pack;
+  plat::WaveList waves;
 };
 
 }  // namespace quendar_support

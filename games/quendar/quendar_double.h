@@ -5,13 +5,15 @@
 #include <array>
 #include <cstdint>
 
+#include "cycle/double_up.h"
+
 // TDoubleBankiState: cleared by state 6458 (state 30 leaves them alone).
 extern int32_t gBankiFrames[5];  // Flip: opening phase 0 closed .. 7 open of [0] dealer, [1..4] cans
 extern int32_t gBankiValues[5];  // Value: [0] the dealer's value, [1..4] the cans', 0 to 14
 extern int32_t gBankiChoice;     // Chosen: can 1..4 the player opened, 0 none
 extern bool gBankiRedealUsed;    // RedealUsed: the re-deal of this double-up was used
 
-inline constexpr int32_t kBankiOpen = 7;      // last opening phase; the value shows from phase 4
+inline constexpr int32_t kBankiOpen = kFaceUp;  // last opening phase; the value shows from phase 4
 inline constexpr int32_t kBankiTopValue = 14;
 
 // The dealer's value is drawn as r = Random(87) + 1; value v takes r up to its bound.
