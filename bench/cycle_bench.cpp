@@ -81,7 +81,7 @@ void BM_SpinningTick(benchmark::State& state) {
   gStateTicks = 0;
   // The spin starts on its first frame, then the tick is held where all reels run.
   MainTick();
-  const uint32_t runningTick = GameSpinStyles[game] == kSpinStyleA ? 20 : GameSpinStyles[game] == kSpinStyleB ? 80 : 30;
+  const uint32_t runningTick = kGames[game].spinStyle == kSpinStyleA ? 20 : kGames[game].spinStyle == kSpinStyleB ? 80 : 30;
   for (uint32_t t = 1; t < runningTick; ++t) MainTick();
   for (auto _ : state) {
     gStateTicks = runningTick - 1;

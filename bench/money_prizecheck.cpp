@@ -1,4 +1,5 @@
-// Prize-checker passes: one pool contribution each (81 draws).
+// Prize-checker passes: one pool contribution each (81 draws; goal: at least 20 M passes a second
+// on one core).
 #include <benchmark/benchmark.h>
 
 #include "money/counters.h"

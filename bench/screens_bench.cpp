@@ -27,7 +27,7 @@ plat::HeadlessBackend gBackend;
 bool LoadGame(int32_t game, std::string& error) {
   std::vector<uint8_t> file;
   plat::WaveList waves;
-  if (!ReadWholeFile(std::string(RUN_DIR) + "/" + GamePacks[game], kMaxPackFileSize, file, error) ||
+  if (!ReadWholeFile(std::string(RUN_DIR) + "/" + kGames[game].pack, kMaxPackFileSize, file, error) ||
       !DecodePack(file, DXImageList, waves, error))
     return false;
   if (!ReadWholeFile(std::string(RUN_DIR) + "/" + kCommonPictureFile, kMaxPackFileSize, file, error) ||

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "kernel/game_catalogue.h"
+
 // TDoubleState, the cards as the states keep them and the double-up screens draw them.
 extern int32_t gDoubleCardPhase[5];  // Flip: turn-over phase of [0] dealer, [1..4] player's cards; 0 back, 7 face
 extern int32_t gDoubleCards[5];      // Card: [0] the dealer card, [1..4] the player's cards
@@ -68,7 +70,7 @@ void DoubleRedealTick(const TDoubleKind& k);
 void DoubleLeaveTick(const TDoubleKind& k);
 
 // The first state of each game's double-up, written by state 30.
-inline constexpr uint16_t DoubleEntryStates[9] = {6450, 1150, 50, 50, 50, 50, 50, 50, 50};
+inline constexpr uint16_t DoubleEntryStates[kGameCount] = {6450, 1150, 50, 50, 50, 50, 50, 50, 50};
 
 // The total bet reaches the BONUS BET setting and this double-up has not used its re-deal.
 bool DoubleRedealOffered();

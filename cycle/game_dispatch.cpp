@@ -51,7 +51,7 @@ void CallScreen(Proc proc) {
 
 }  // namespace
 
-int32_t CurrentGame() { return gGame >= 0 && gGame < kGameCount ? gGame : 0; }
+int32_t CurrentGame() { return ValidGame(gGame); }
 
 void DrawGameReels() { CallScreen(Current().reels); }
 void DrawGameDouble() { CallScreen(Current().dbl); }
@@ -74,7 +74,7 @@ extern "C" void v12() {
 
 // State 13, TERBIN's extra bonus; it is decided in no other game.
 extern "C" void v13() {
-  if (CurrentGame() == 2) gState = kTerbinExtraBonusState;
+  if (CurrentGame() == kTerbin) gState = kTerbinExtraBonusState;
 }
 
 // State 14, bonus game won: the game's trigger hook shows the symbols and enters its bonus.
@@ -86,7 +86,7 @@ extern "C" void v14() {
 // State 15, the second bonus of MORSETT, PELLARIN and VINTOR.
 extern "C" void v15() {
   gStatusMsg = kStatusBonus;
-  if (const uint16_t next = SecondBonusStates[CurrentGame()]) gState = next;
+  if (const uint16_t next = kGames[CurrentGame()].secondBonusState) gState = next;
 }
 
 // State 16: three symbols 12, which no game places.

@@ -27,13 +27,11 @@
 
 namespace {
 
-constexpr uint32_t kWrappedCredit = 10000001;   // a credit this large is a bet above the credit
 constexpr uint32_t kWrappedPool = 100000000;    // a pool this large went below 0
 constexpr int32_t kWinShowEnd = 600;            // the win-line picture is complete
 constexpr int32_t kWinShowSkippable = 550;      // START may end the presentation after this
 constexpr int32_t kWinShowIdle = 700;           // no presentation runs
 constexpr uint32_t kTakeTimeout = 300;          // state 6 takes the win by itself after this
-constexpr int32_t kVintor = 8;
 
 void Next(uint16_t state, bool runAgain = false) {
   gState = state;
@@ -51,9 +49,11 @@ extern "C" void v1() {
   LogState();
   gSpinParity = !gSpinParity;
   gTotalBet = gBet * gLines;
-  gCredit -= CreditsToMoney(gTotalBet);
-  if (gCredit >= kWrappedCredit) FatalError("Bet > Credits!");
-  gIn += CreditsToMoney(gTotalBet);
+  const uint32_t bet = CreditsToMoney(gTotalBet);
+  // A credit near its limit plus a bill in the tick after START is large, not a wrapped bet.
+  if (gCredit < bet) FatalError("Bet > Credits!");
+  gCredit -= bet;
+  gIn += bet;
   StoreSaveCounters();
   Next(2, true);
 }

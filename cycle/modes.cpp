@@ -86,7 +86,7 @@ const char* BlockedAtText(double dateTime, char (&buf)[32]) {
 // denomination where the player may choose it; a minute without a button closes them too.
 extern "C" void v18() {
   if (AnyButton()) gStateTicks = kHelpRestart;
-  const int32_t pages = HelpPages[CurrentGame()];
+  const int32_t pages = kGames[CurrentGame()].helpPages;
   gStatusMsg = kStatusHelp;
   LampsOff();
   gLampStart = true;

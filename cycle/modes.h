@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t gHelpPage;        // help page shown, 0 to HelpPages[gGame] - 1
+extern int32_t gHelpPage;        // help page shown, 0 to kGames[gGame].helpPages - 1
 extern double gBlockedAt;        // when the blocked screen was entered, days since 30 Dec 1899
 extern uint32_t gBlockedCredit;  // the credit when the blocked screen was entered
 extern int32_t gMenuCursor;      // menu slot under the frame

@@ -6,6 +6,7 @@
 #include "cycle/modes.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
+#include "kernel/game_catalogue.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
 #include "money/counters.h"
@@ -32,13 +33,13 @@ constexpr int32_t kMenuAnimation = 64;  // 64 to 71, 8 ticks each
 constexpr int32_t kFrameX = 488, kFrameY = 182;
 constexpr int32_t kIconX = 495, kIconY = 189;
 
-int32_t MenuSlots() { return std::clamp(gGamesCount, 0, 9); }
+int32_t MenuSlots() { return std::clamp(gGamesCount, 0, kGameCount); }
 
 }  // namespace
 
 // State 32, menu entry from the idle screen: the frame starts on the game being played.
 extern "C" void v32() {
-  const int32_t game = std::clamp(gGame, 0, 8);
+  const int32_t game = std::clamp(gGame, 0, kGameCount - 1);
   gMenuCursor = std::clamp(gMenuSlot[game], 0, std::max(MenuSlots() - 1, 0));
   gMenuView = gMenuTarget = MenuViewOf(gMenuCursor);
   gState = 33;

@@ -7,6 +7,7 @@
 
 #include "cycle/game_dispatch.h"
 #include "cycle/game_round_vars.h"
+#include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
@@ -58,8 +59,8 @@ struct Layout {
 
 Layout Current() {
   const int32_t g = CurrentGame();
-  return {ReelAreaLefts[g], ReelAreaTops[g], ReelAreaHeights[g], ReelPitches[g],
-          ReelImageOffsets[g], ReelFrameOffsets[g], RowHeights[g]};
+  return {kGames[g].reels.left, kGames[g].reels.top, kGames[g].reels.height, kGames[g].reels.pitch,
+          kGames[g].reels.imageOffset, kGames[g].reels.frameOffset, kGames[g].reels.rowHeight};
 }
 
 int32_t LineMode() { return gGameLinesIndex >= 0 && gGameLinesIndex <= 2 ? gGameLinesIndex : 0; }
@@ -143,7 +144,7 @@ void DrawReelCell(int32_t reel, int32_t row, int32_t yOffset, int32_t step) {
   const int32_t y = g.T + g.h * row + yOffset;
   const plat::PictureList* list = &DXImageList;
   // KESTO's reels are flat; the others show the drum's curved views on the outer rows.
-  if (CurrentGame() != 7) {
+  if (CurrentGame() != kKesto) {
     const plat::PictureList& drum = row == 0 ? DXImageListUp : DXImageListDown;
     if (row != 1 && size_t(s) < drum.size()) list = &drum;
   }
@@ -170,7 +171,7 @@ void DrawReelStrips() {
 }
 
 bool IsLineShown(int32_t line) {
-  bool shown = line < gLines;
+  bool shown = line < ShownLines();
   const uint32_t t = gStateTicks;
   if (gState == 3 && t < 24 && (t & 8) == 0) shown = false;
   if (gState == 4 && line >= 0 && line < kLineCount && gLineWon[line]) shown = (t & 8) == 0;
@@ -206,10 +207,10 @@ int32_t LinePointX(int32_t line, int32_t point) {
   const Layout g = Current();
   const int32_t game = CurrentGame();
   const bool right = RightSideLine(line);
-  if (point <= 1) return LineMarkerLefts[game] + (right ? 16 : 0) + (point == 1 ? 8 : 0);
+  if (point <= 1) return kGames[game].reels.markerLeft + (right ? 16 : 0) + (point == 1 ? 8 : 0);
   if (point <= 6) return g.P * (point - 2) + g.P / 2 + g.L;
   const bool toMarker = right || LineMode() == 0;
-  return (toMarker ? LineMarkerRights[game] : LineMarkerRights[game] - 16) - (point == 7 ? 8 : 0);
+  return (toMarker ? kGames[game].reels.markerRight : kGames[game].reels.markerRight - 16) - (point == 7 ? 8 : 0);
 }
 
 int32_t LinePointY(int32_t line, int32_t point) {
@@ -288,7 +289,7 @@ void DrawAnimatedWinLine() {
     if (!flying) {
       const int32_t slot = gNextFloatWin >= 0 && gNextFloatWin < 12 ? gNextFloatWin : 0;
       const int32_t j = slot % 5 + 2;
-      gFloatWins[slot] = {60, rec.Pay * gBet, LinePointX(line, j) + 40, LinePointY(line, j) + 15, k};
+      gFloatWins[slot] = {60, rec.Pay * ShownBet(), LinePointX(line, j) + 40, LinePointY(line, j) + 15, k};
       gNextFloatWin = (slot + 1) % 12;
     }
   }
@@ -342,7 +343,6 @@ constexpr StatusCaption StatusCaptions[16] = {
     {0, 1, Figure::None},              // 15 no credit
 };
 
-constexpr int32_t kVintor = 8;
 constexpr int32_t kVintorParityPicture = 476;
 
 bool BonusBetShown() {
@@ -372,7 +372,7 @@ void DrawStatusBar(int32_t firstImage, int32_t digitImage, int32_t x, int32_t y,
   DrawImage(firstImage + offset, x, y);
   if (code == kStatusSpinning && CurrentGame() == kVintor && gSpinParity)
     DrawImage(kVintorParityPicture, x, y);
-  const int32_t prize = int32_t(MoneyToCredits(gPrize));
+  const int32_t prize = int32_t(ShownMoneyToCredits(ShownPrize()));
   if (c.figure == Figure::Prize) DrawNumber(prize, digitImage, numberX, numberY);
   if (c.figure == Figure::PrizeIfPositive) DrawNumberIfPositive(prize, digitImage, numberX, numberY);
 }
@@ -385,7 +385,7 @@ int32_t DenominationOffset(int32_t denom) {
 }
 
 void DrawDenomination(int32_t firstImage, int32_t x, int32_t y) {
-  DrawImage(firstImage + DenominationOffset(gDenom), x, y);
+  DrawImage(firstImage + DenominationOffset(ShownDenom()), x, y);
 }
 
 void DrawCycled(int32_t firstImage, int32_t x, int32_t y, int32_t count, int32_t period) {

@@ -10,7 +10,6 @@
 #include "devices/lamps.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
-#include "kernel/store.h"
 #include "money/counters.h"
 #include "money/lines.h"
 #include "money/screen.h"
@@ -22,22 +21,35 @@ THistoryRecord gGameHistory[kHistorySize];
 int32_t gHistoryIndex;
 int32_t gHistoryCount;
 int32_t gReplayOffset;
-int32_t gReplaySavedLines;
-int32_t gReplaySavedBet;
-uint32_t gReplaySavedCredit;
-int32_t gReplaySavedDenom;
-int32_t gReplaySavedLastWin;
-uint32_t gReplayShownCredit;
+uint32_t gReplayCredit;
+uint32_t gReplayPrize;
+int32_t gReplayBet;
+int32_t gReplayLines;
+int32_t gReplayDenom;
+int32_t gReplayLastWin;
+uint32_t gReplayFreeGames;
+uint32_t gReplayLiveCredit;
 
 REGISTER_VAR(gHistoryIndex);
 REGISTER_VAR(gHistoryCount);
 REGISTER_VAR(gReplayOffset);
-REGISTER_VAR(gReplaySavedLines);
-REGISTER_VAR(gReplaySavedBet);
-REGISTER_VAR(gReplaySavedCredit);
-REGISTER_VAR(gReplaySavedDenom);
-REGISTER_VAR(gReplaySavedLastWin);
-REGISTER_VAR(gReplayShownCredit);
+REGISTER_VAR(gReplayCredit);
+REGISTER_VAR(gReplayPrize);
+REGISTER_VAR(gReplayBet);
+REGISTER_VAR(gReplayLines);
+REGISTER_VAR(gReplayDenom);
+REGISTER_VAR(gReplayLastWin);
+REGISTER_VAR(gReplayFreeGames);
+REGISTER_VAR(gReplayLiveCredit);
+
+// Positions in the ring are never set outside it; the saved denomination comes back as gDenom.
+static const bool kRingLimits = [] {
+  reg::Limit("gHistoryIndex", 0, kHistorySize - 1);
+  reg::Limit("gHistoryCount", 0, kHistorySize);
+  reg::Limit("gReplayOffset", 0, kHistorySize - 1);
+  reg::Limit("gReplaySavedDenom", 1, SettingRange("gDenom")->hi);
+  return true;
+}();
 
 // The replay pages of the games that have one (their units under games/).
 void DrawLumoReplay() __attribute__((weak));
@@ -53,24 +65,15 @@ int32_t RingIndex(int32_t gamesBack) {
   return i < 0 ? i + kHistorySize : i;
 }
 
-// Money that came in while the viewer showed an old game belongs to the live credit; the store
-// is brought back to the live counters, since the replayed credit and win are not the player's.
-void KeepInsertedMoney() {
-  if (gCredit == gReplayShownCredit) return;
-  if (gCredit > gReplayShownCredit) {
-    if (gReplaySavedCredit == 0) gReplaySavedLastWin = 0;
-    gReplaySavedCredit += gCredit - gReplayShownCredit;
+// Money that came in while the viewer is open is already on the live credit and the store (the
+// device step put it there); the meter shows it on top of the record, as it would on an empty
+// machine, whose last win is cleared when money comes in.
+void ShowInsertedMoney() {
+  if (gCredit > gReplayLiveCredit) {
+    if (gReplayCredit == 0) gReplayLastWin = 0;
+    gReplayCredit += gCredit - gReplayLiveCredit;
   }
-  gReplayShownCredit = gCredit;
-  const uint32_t shownCredit = gCredit, shownPrize = gPrize;
-  const int32_t shownLastWin = gLastWin;
-  gCredit = gReplaySavedCredit;
-  gPrize = 0;
-  gLastWin = gReplaySavedLastWin;
-  StoreSaveCounters();
-  gCredit = shownCredit;
-  gPrize = shownPrize;
-  gLastWin = shownLastWin;
+  gReplayLiveCredit = gCredit;
 }
 
 }  // namespace
@@ -129,55 +132,61 @@ void ReplaySetDoubleMultiplier(int32_t m) { Newest().DoubleMultiplier = m; }
 void ReplaySetPrize(uint32_t prize) { Newest().Prize = prize; }
 void ReplaySetCreditEnd() { Newest().CreditEnd = gCredit; }
 
-// State 600: the viewer opens on the newest game and keeps the live values.
+bool ReplayShowing() { return gState >= 600 && gState <= 699; }
+uint32_t ShownCredit() { return ReplayShowing() ? gReplayCredit : gCredit; }
+uint32_t ShownPrize() { return ReplayShowing() ? gReplayPrize : gPrize; }
+int32_t ShownBet() { return ReplayShowing() ? gReplayBet : gBet; }
+int32_t ShownLines() { return ReplayShowing() ? gReplayLines : gLines; }
+int32_t ShownDenom() { return ReplayShowing() ? gReplayDenom : gDenom; }
+int32_t ShownLastWin() { return ReplayShowing() ? gReplayLastWin : gLastWin; }
+uint32_t ShownFreeGames() { return ReplayShowing() ? gReplayFreeGames : gFreeGames; }
+bool ShownInFreeGames() { return ReplayShowing() ? gReplayFreeGames > 0 : InFreeGames(); }
+uint32_t ShownMoneyToCredits(uint32_t money) {
+  return ReplayShowing() ? money / uint32_t(gReplayDenom > 0 ? gReplayDenom : 1) : MoneyToCredits(money);
+}
+
+// State 600: the viewer opens on the newest game; the meters start from the live values.
 extern "C" void v600() {
   gReplayOffset = 0;
   gWinLinesReady = true;
-  gReplaySavedLines = gLines;
-  gReplaySavedBet = gBet;
-  gReplaySavedCredit = gCredit;
-  gReplaySavedLastWin = gLastWin;
-  gReplaySavedDenom = gDenom;
-  gReplayShownCredit = gCredit;
+  gReplayCredit = gCredit;
+  gReplayPrize = gPrize;
+  gReplayBet = gBet;
+  gReplayLines = gLines;
+  gReplayDenom = gDenom;
+  gReplayLastWin = gLastWin;
+  gReplayFreeGames = gFreeGames;
+  gReplayLiveCredit = gCredit;
   gState = 602;
 }
 
-// State 602: the record the viewer stands on is put on the reels and the meters.
+// State 602: the record the viewer stands on is put on the reels and the viewer's meters.
 extern "C" void v602() {
-  KeepInsertedMoney();
+  ShowInsertedMoney();
   const THistoryRecord& r = ReplayRecord(gReplayOffset);
   for (int32_t reel = 0; reel < kReels; ++reel)
     for (int32_t row = 0; row < kRows; ++row) gReelStrips[reel][row] = uint8_t(r.Symbols[reel * 3 + row]);
   EvaluateLines(r.Lines - 1);
-  gBet = r.Bet;
-  gLines = r.Lines;
-  gCredit = r.CreditEnd;
-  gPrize = r.Prize;
+  gReplayBet = r.Bet;
+  gReplayLines = r.Lines;
+  gReplayCredit = r.CreditEnd;
+  gReplayPrize = r.Prize;
   // A record never written has no denomination; the live one stays.
-  gDenom = r.Denomination > 0 ? r.Denomination : gReplaySavedDenom;
-  gFreeGames = r.FreeGames;
-  gLastWin = int32_t(r.HandPay);
-  gReplayShownCredit = gCredit;
+  gReplayDenom = r.Denomination > 0 ? r.Denomination : gDenom;
+  gReplayFreeGames = r.FreeGames;
+  gReplayLastWin = int32_t(r.HandPay);
   gState = 601;
 }
 
 // State 601: LINE1 an older game, LINE2 a newer one, START back to play.
 extern "C" void v601() {
-  KeepInsertedMoney();
+  ShowInsertedMoney();
   const bool older = gReplayOffset < gHistoryCount - 1;
   LampsOff();
   gLampStart = true;
   gLampLine1 = older;
   gLampLine2 = gReplayOffset > 0;
   if (gBtnStart) {
-    gLines = gReplaySavedLines;
-    gBet = gReplaySavedBet;
-    gCredit = gReplaySavedCredit;
-    gDenom = gReplaySavedDenom;
-    gLastWin = gReplaySavedLastWin;
-    gFreeGames = 0;
-    gFreeGamesEnded = false;
-    gPrize = 0;
     gWinLinesReady = false;
     LampsOff();
     SetState(0);

@@ -28,12 +28,28 @@ extern THistoryRecord gGameHistory[kHistorySize];  // the ring of records
 extern int32_t gHistoryIndex;        // the newest record
 extern int32_t gHistoryCount;        // records the viewer may show, 0..100
 extern int32_t gReplayOffset;        // how many games back the viewer stands
-extern int32_t gReplaySavedLines;    // live values put back when the viewer closes
-extern int32_t gReplaySavedBet;
-extern uint32_t gReplaySavedCredit;
-extern int32_t gReplaySavedDenom;
-extern int32_t gReplaySavedLastWin;
-extern uint32_t gReplayShownCredit;  // credit the viewer last put on the meter; money above it came in
+// The meters while the viewer is open: the record it stands on, never the live money, so the
+// store only ever sees the player's own credit and win.
+extern uint32_t gReplayCredit;      // the record's credit, plus money inserted while viewing
+extern uint32_t gReplayPrize;
+extern int32_t gReplayBet;
+extern int32_t gReplayLines;
+extern int32_t gReplayDenom;
+extern int32_t gReplayLastWin;      // the record's hand payment
+extern uint32_t gReplayFreeGames;
+extern uint32_t gReplayLiveCredit;  // the live credit the viewer saw last; money above it came in
+
+// What the reel screens show: the live game, or the viewer's record in states 600 to 699.
+bool ReplayShowing();
+uint32_t ShownCredit();
+uint32_t ShownPrize();
+int32_t ShownBet();
+int32_t ShownLines();
+int32_t ShownDenom();
+int32_t ShownLastWin();
+uint32_t ShownFreeGames();
+bool ShownInFreeGames();
+uint32_t ShownMoneyToCredits(uint32_t money);  // in credits of the shown denomination
 
 // The record k games back (0 the newest).
 THistoryRecord& ReplayRecord(int32_t gamesBack);

@@ -139,7 +139,7 @@ void StepReelA(int32_t r, int32_t tick) {
 }
 
 void StepReelStrip(int32_t r, int32_t tick) {
-  const int32_t h = RowHeights[CurrentGame()];
+  const int32_t h = kGames[CurrentGame()].reels.rowHeight;
   const int32_t span = h * kStripLength;
   int32_t s = gReelScroll[r];
   const int32_t stop = gReelStopTick[r];
@@ -184,7 +184,7 @@ void SpinTickStrips(TSpinStyle style) {
   }
   gReelsAtRest = true;
   // A game without a reel window of its own has nothing to scroll.
-  if (RowHeights[CurrentGame()] > 0)
+  if (kGames[CurrentGame()].reels.rowHeight > 0)
     for (int32_t r = 0; r < kReels; ++r)
       if (ReelMoves(r)) StepReelStrip(r, tick);
   if (gState == 10) RespinStops(tick);
@@ -261,8 +261,8 @@ void TouchReels(int32_t mode) {
     return;
   }
   const int32_t g = CurrentGame();
-  const int32_t left = ReelAreaLefts[g], top = ReelAreaTops[g], height = ReelAreaHeights[g];
-  const int32_t pitch = ReelPitches[g], gap = ReelImageOffsets[g];
+  const int32_t left = kGames[g].reels.left, top = kGames[g].reels.top, height = kGames[g].reels.height;
+  const int32_t pitch = kGames[g].reels.pitch, gap = kGames[g].reels.imageOffset;
   for (int32_t r = 0; r < kReels; ++r)
     if (TouchInRect(left + r * pitch, top, left + (r + 1) * pitch - gap, top + height))
       *kLineButtons[r] = true;

@@ -163,3 +163,5 @@ void StartPulseThread() {
 }
 
 void SuspendPulseThread() { StopThread(gPulseThread); }
+
+bool PulseThreadRunning() { return gPulseThread.joinable(); }

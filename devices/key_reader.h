@@ -34,3 +34,4 @@ void KeyReaderClose();        // stops the key-reader thread, then closes the re
 void StartKeyReaderThread();
 void StartPulseThread();
 void SuspendPulseThread();    // stops the pulse thread and waits for it to end
+bool PulseThreadRunning();

@@ -6,6 +6,7 @@
 #include "cycle/game_dispatch.h"
 #include "cycle/modes.h"
 #include "cycle/reel_draw.h"
+#include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
@@ -22,7 +23,7 @@
 int32_t gSpinSoundIndex;
 REGISTER_VAR(gSpinSoundIndex);
 
-const TMeterLayout MeterLayouts[9] = {
+const TMeterLayout MeterLayouts[kGameCount] = {
     // font, last win, credit, money text, win (font), bet x lines, total bet, bet, bet 2, lines, bet font
     {16, {122, 16}, {275, 16}, {126, 33}, {537, 444}, 131, {414, 16}, {566, 16}, {16, 48}, {621, 48}, kNowhere, 141},
     {93, {114, 11}, {300, 11}, {275, 35}, {450, 448}, 93, {433, 11}, {580, 11}, {24, 399}, kNowhere, {614, 399}, 93},
@@ -39,7 +40,7 @@ namespace {
 
 bool Placed(TScreenPoint p) { return p.x >= 0; }
 
-int32_t Credits(uint32_t money) { return int32_t(MoneyToCredits(money)); }
+int32_t Credits(uint32_t money) { return int32_t(ShownMoneyToCredits(money)); }
 
 void NumberIfPositive(int32_t value, int32_t font, TScreenPoint at) {
   if (Placed(at)) DrawNumberIfPositive(value, font, at.x, at.y);
@@ -66,18 +67,18 @@ void DrawReelMeters() {
     NumberIfPositive(Credits(gCountRest), m.winFont, m.win);
     StepCountUp();
   } else {
-    NumberIfPositive(Credits(uint32_t(gLastWin)), m.font, m.lastWin);
-    NumberIfPositive(Credits(gCredit), m.font, m.credit);
-    DrawMoney(int32_t(gCredit), m.money.x, m.money.y);
-    NumberIfPositive(Credits(gPrize), m.winFont, m.win);
-    if (gPrize == 0 && (InFreeGames() || gState == 601 || gState == 10)) Number(0, m.winFont, m.win);
+    NumberIfPositive(Credits(uint32_t(ShownLastWin())), m.font, m.lastWin);
+    NumberIfPositive(Credits(ShownCredit()), m.font, m.credit);
+    DrawMoney(int32_t(ShownCredit()), m.money.x, m.money.y);
+    NumberIfPositive(Credits(ShownPrize()), m.winFont, m.win);
+    if (ShownPrize() == 0 && (ShownInFreeGames() || gState == 601 || gState == 10)) Number(0, m.winFont, m.win);
   }
-  NumberIfPositive(gBet * gLines, m.font, m.betTimesLines);
+  NumberIfPositive(ShownBet() * ShownLines(), m.font, m.betTimesLines);
   NumberIfPositive(gTotalBet, m.font, m.totalBet);
-  if (gCredit > 0) {
-    Number(gBet, m.betFont, m.bet);
-    Number(gBet, m.betFont, m.bet2);
-    Number(gLines, m.betFont, m.lines);
+  if (ShownCredit() > 0) {
+    Number(ShownBet(), m.betFont, m.bet);
+    Number(ShownBet(), m.betFont, m.bet2);
+    Number(ShownLines(), m.betFont, m.lines);
   }
 }
 
@@ -96,7 +97,7 @@ struct TFreeGamesSign {
   TScreenPoint lastAt;
   Sway sway;
 };
-constexpr TFreeGamesSign FreeGamesSigns[9] = {
+constexpr TFreeGamesSign FreeGamesSigns[kGameCount] = {
     {27, {41, 417}, -1, kNowhere, 16, {76, 435}, 26, {48, 435}, Sway::None},
     {122, {272, 361}, -1, kNowhere, 93, {355, 380}, 283, {326, 380}, Sway::None},
     {103, {200, 80}, -1, kNowhere, 93, {320, 86}, -1, kNowhere, Sway::TerbinCircle},
@@ -123,13 +124,13 @@ TScreenPoint Moved(TScreenPoint p, int32_t dx) { return Placed(p) ? TScreenPoint
 }  // namespace
 
 void DrawFreeGamesIndicator() {
-  if (!InFreeGames()) return;
+  if (!ShownInFreeGames()) return;
   const TFreeGamesSign& f = FreeGamesSigns[Game()];
   const int32_t dx = SwayOffset(f.sway);
   if (f.sign >= 0) DrawImage(f.sign, f.signAt.x + dx, f.signAt.y);
-  if (gFreeGames > 0 || f.last < 0) {
+  if (ShownFreeGames() > 0 || f.last < 0) {
     if (f.countImage >= 0) DrawImage(f.countImage, f.countImageAt.x + dx, f.countImageAt.y);
-    Number(int32_t(gFreeGames), f.font, Moved(f.countAt, dx));
+    Number(int32_t(ShownFreeGames()), f.font, Moved(f.countAt, dx));
   } else {
     DrawImage(f.last, f.lastAt.x + dx, f.lastAt.y);
   }
@@ -149,7 +150,7 @@ struct THelpLayout {
   int32_t fixed;  // shown for a fixed denomination, -1 none
   TScreenPoint fixedAt;
 };
-constexpr THelpLayout HelpLayouts[9] = {
+constexpr THelpLayout HelpLayouts[kGameCount] = {
     {99, {0, 0}, 130, {193, 423}, 92, {205, 432}, 298, {128, 337}},
     {343, {44, 92}, -1, kNowhere, -1, kNowhere, 358, {144, 274}},
     {146, {40, 105}, -1, kNowhere, -1, kNowhere, 152, {187, 312}},
@@ -167,7 +168,7 @@ constexpr int32_t kFirstChoosingType = 7;
 void DrawHelpPage() {
   const int32_t g = Game();
   const THelpLayout& h = HelpLayouts[g];
-  const int32_t pages = HelpPages[g];
+  const int32_t pages = kGames[g].helpPages;
   const int32_t page = gHelpPage >= 0 && gHelpPage < pages ? gHelpPage : 0;
   const int32_t mode = gGameLinesIndex >= 0 && gGameLinesIndex <= 2 ? gGameLinesIndex : 0;
   DrawImage(h.first + page + (page == pages - 1 ? mode : 0), h.at.x, h.at.y);
@@ -188,7 +189,7 @@ struct TSpinSound {
   int32_t first, rotation;
   bool stopFirst;
 };
-constexpr TSpinSound SpinSounds[9] = {
+constexpr TSpinSound SpinSounds[kGameCount] = {
     {12, 1, true}, {0, 1, false}, {0, 1, false}, {14, 4, true}, {12, 4, true},
     {13, 5, true}, {12, 1, true}, {0, 1, false}, {12, 1, true},
 };
@@ -218,8 +219,8 @@ void PlayBigWinSound(int32_t sound) {
 
 void FillReelWindow() {
   const int32_t g = Game();
-  if (GameSpinStyles[g] == kSpinStyleC) return;
-  const int32_t L = ReelAreaLefts[g], T = ReelAreaTops[g], H = ReelAreaHeights[g], P = ReelPitches[g];
+  if (kGames[g].spinStyle == kSpinStyleC) return;
+  const int32_t L = kGames[g].reels.left, T = kGames[g].reels.top, H = kGames[g].reels.height, P = kGames[g].reels.pitch;
   plat::Surface& s = plat::TheBackend().Back();
   if (g == kLumo) plat::FillRect(s, L, T - 4, L + 5 * P, T + H, 0x000000);
   else plat::FillRect(s, L - 3, T - 4, L + 5 * P + 2, T + 1 + H, 0x000000);
@@ -234,7 +235,7 @@ struct THighlight {
   int32_t dx, dy;
   bool used;
 };
-constexpr THighlight Highlights[9] = {
+constexpr THighlight Highlights[kGameCount] = {
     {0, 0, 0, 0, 0, false},   {0, 0, 0, 4, 0, true},    {165, 174, 2, 7, 0, true},
     {235, 243, 4, 0, 0, true}, {189, 224, 0, 0, 1, true}, {0, 0, 0, 0, 0, false},
     {0, 0, 0, 0, 0, false},   {0, 0, 0, 0, 0, false},   {0, 0, 0, 0, 0, false},
@@ -264,7 +265,7 @@ void DrawReelHighlights() {
     }
     const uint8_t row = RowOfSymbol(r, symbol);
     if (image < 0 || row == kNoReel) continue;
-    DrawImage(image, ReelAreaLefts[g] + ReelPitches[g] * r + h.dx, ReelAreaTops[g] + row * RowHeights[g] + h.dy);
+    DrawImage(image, kGames[g].reels.left + kGames[g].reels.pitch * r + h.dx, kGames[g].reels.top + row * kGames[g].reels.rowHeight + h.dy);
   }
 }
 
@@ -311,13 +312,13 @@ void DrawStateCaptions() {
   const TStateCaptions* c = StateCaptionsOf(g);
   if (!c) return;
   const uint16_t s = gState;
-  const bool free = InFreeGames();
+  const bool free = ShownInFreeGames();
   if (s == 0 || s == 200 || s == 18) {
     Caption(c->maxBet);
     DrawNumber(MaxTotalBet(), c->maxBet.font, c->maxBet.numberAt.x, c->maxBet.numberAt.y);
   }
   if (s == 3 && !free) Caption(c->spinning);
-  if (((s == 4 || s == 14 || s == 12) && gPrize > 0) || s == 601 || s == 10) Caption(c->win);
+  if (((s == 4 || s == 14 || s == 12) && ShownPrize() > 0) || s == 601 || s == 10) Caption(c->win);
   if (s == 6) Caption(c->offered);
   if (s == 7 || (s == 3 && free) || s == 12) Caption(c->win);
   // GLAVEN draws its bonus caption after the meters.
@@ -326,7 +327,7 @@ void DrawStateCaptions() {
 }
 
 void DrawGlavenLateCaption() {
-  if (gState == 14 || (gState == 3 && !InFreeGames())) Caption(StateCaptions[2].bonus);
+  if (gState == 14 || (gState == 3 && !ShownInFreeGames())) Caption(StateCaptions[2].bonus);
 }
 
 namespace {
@@ -399,7 +400,7 @@ void DrawCodeCaption(const TCodeCaptions& set, const TCodeCaption& c) {
   if (set.centred) DrawImageCentred(image, set.y, c.x);
   else DrawImage(image, c.x, set.y);
   const TScreenPoint n = c.numberAt;
-  const int32_t prize = Credits(gPrize);
+  const int32_t prize = Credits(ShownPrize());
   switch (c.shown) {
     case Shown::None: break;
     case Shown::BonusBet: DrawNumber(BonusBet(), set.font, n.x, n.y); break;
@@ -408,7 +409,7 @@ void DrawCodeCaption(const TCodeCaptions& set, const TCodeCaption& c) {
     case Shown::PrizeIfPositive: DrawNumberIfPositive(prize, set.font, n.x, n.y); break;
     case Shown::MorsettOffered:
       if (gCountingUp) DrawNumberIfPositive(Credits(gCountRest), set.font, n.x, n.y);
-      else if (InFreeGames()) DrawNumber(prize, set.font, n.x, n.y);
+      else if (ShownInFreeGames()) DrawNumber(prize, set.font, n.x, n.y);
       else DrawNumberIfPositive(prize, set.font, n.x, n.y);
       break;
     case Shown::MorsettTaking:
@@ -463,7 +464,7 @@ void DrawRepeated(int32_t image, int32_t x0, int32_t dx, int32_t from, int32_t t
 
 void DrawCellOverlay(int32_t dx, int32_t dy) {
   const int32_t g = Game();
-  DrawSymbolGrid(ReelAreaLefts[g] + dx, ReelAreaTops[g] + dy, ReelPitches[g], RowHeights[g]);
+  DrawSymbolGrid(kGames[g].reels.left + dx, kGames[g].reels.top + dy, kGames[g].reels.pitch, kGames[g].reels.rowHeight);
 }
 
 namespace {
@@ -471,9 +472,10 @@ namespace {
 // Denomination 1, 2, 5, 10, 20, 50 to the offsets 0..5; 100 has a picture of its own.
 int32_t DenominationSprite(int32_t base, int32_t hundred) {
   constexpr int32_t kDenoms[6] = {1, 2, 5, 10, 20, 50};
-  if (gDenom == 100) return hundred;
+  const int32_t denom = ShownDenom();
+  if (denom == 100) return hundred;
   for (int32_t i = 0; i < 6; ++i)
-    if (kDenoms[i] == gDenom) return base + i;
+    if (kDenoms[i] == denom) return base + i;
   return base;
 }
 

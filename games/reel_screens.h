@@ -4,12 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "kernel/game_catalogue.h"
 #include "kernel/seams.h"
 
 extern int32_t gSpinSoundIndex;  // rotating spin-start sound of GLAVEN, MORSETT and PELLARIN
 
-inline constexpr int32_t kQuendar = 0, kLumo = 1, kTerbin = 2, kGlaven = 3, kMorsett = 4,
-                         kPellarin = 5, kNubra = 6, kKesto = 7, kVintor = 8;
 
 struct TScreenPoint {
   int32_t x, y;
@@ -27,7 +26,7 @@ struct TMeterLayout {
   TScreenPoint lines;      // lines while there is credit, kNowhere when not shown
   int32_t betFont;
 };
-extern const TMeterLayout MeterLayouts[9];
+extern const TMeterLayout MeterLayouts[kGameCount];
 
 // The meters of the current game; advances the count-up while it runs.
 void DrawReelMeters();

@@ -14,6 +14,7 @@
 #pragma weak DrawGameDouble
 #pragma weak DrawGameAttract
 #pragma weak DrawServiceScreen
+#pragma weak DrawUpdateScreen
 #pragma weak DrawOwnerMenu
 #pragma weak DrawReplay
 #pragma weak DrawLumoBonus
@@ -42,13 +43,15 @@ struct Range {
   DrawProc proc;
 };
 
-// Tested in order; the first row holding the state wins (21 lies inside 0..30).
+// Tested in order; the first row holding the state wins (21 lies inside 0..30, the update's
+// screens inside the service range).
 const Range kRanges[] = {
     {21, 21, DrawBlockedScreen},        {33, 39, DrawGameMenu},
     {0, 30, DrawGameReels},             {50, 59, DrawGameDouble},
     {6450, 6459, DrawGameDouble},       {200, 200, DrawGameAttract},
-    {250, 300, DrawServiceScreen},      {800, 899, DrawOwnerMenu},
-    {600, 699, DrawReplay},             {1100, 1129, DrawLumoBonus},
+    {290, 299, DrawUpdateScreen},       {250, 300, DrawServiceScreen},
+    {800, 899, DrawOwnerMenu},          {600, 699, DrawReplay},
+    {1100, 1129, DrawLumoBonus},
     {1130, 1149, DrawLumoBonus2},       {1150, 1169, DrawGameDouble},
     {2100, 2129, DrawTerbinBonus},      {2200, 2249, DrawTerbinExtraBonus},
     {3100, 3149, DrawGlavenBonus},      {3150, 3199, DrawGlavenSuperBonus},

@@ -9,6 +9,7 @@ void DrawGameReels();
 void DrawGameDouble();
 void DrawGameAttract();
 void DrawServiceScreen();
+void DrawUpdateScreen();
 void DrawOwnerMenu();
 void DrawReplay();
 void DrawLumoBonus();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/wide_vectors.h"
+
 std::vector<uint16_t> gFadeSource;
 std::vector<uint16_t> gFadeFrame;
 

@@ -21,6 +21,7 @@
 #include "money/comb_table.h"
 #include "presentation/resources.h"
 #include "service/cash_history.h"
+#include "service/settings_image.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
@@ -72,6 +73,7 @@ void TForm1::FormCreate() {
     uint64_t counter = plat::PerformanceCounter();
     RandSeed = uint32_t(counter ? counter : plat::Milliseconds());
     StoreOpen();
+    RestoreSettings();  // before anything reads a setting
     LoadCombinationTable();
     InitResources();
     ReplayInit();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <type_traits>
 
 namespace reg {
 namespace {
@@ -12,6 +13,23 @@ namespace {
 std::vector<Var>& Vars() {
   static std::vector<Var> vars;
   return vars;
+}
+struct Range {
+  int64_t lo, hi;
+};
+std::map<std::string, Range>& Limits() {
+  static std::map<std::string, Range> limits;
+  return limits;
+}
+// The start-up value of each registered global, in the order of Vars(): its bytes, or for a text
+// the text itself.
+struct Initial {
+  std::vector<char> bytes;
+  std::vector<std::string> texts;
+};
+std::vector<Initial>& Initials() {
+  static std::vector<Initial> initials;
+  return initials;
 }
 std::map<std::string, Command>& Commands() {
   static std::map<std::string, Command> commands;
@@ -63,7 +81,7 @@ std::string Format(Kind k, const void* p) {
   return "";
 }
 
-template <typename T> bool ParseInt(const std::string& s, void* p) {
+template <typename T> bool ParseInt(const std::string& s, void* p, const char* name) {
   T v{};
   const char* first = s.data();
   const char* last = s.data() + s.size();
@@ -74,13 +92,46 @@ template <typename T> bool ParseInt(const std::string& s, void* p) {
   }
   auto [q, ec] = std::from_chars(first, last, v, base);
   if (ec != std::errc() || q != last) return false;
+  int64_t lo, hi;
+  if (LimitOf(name, lo, hi)) {
+    // Compared without conversion: a large unsigned value never wraps into the range.
+    if constexpr (std::is_signed_v<T>) {
+      if (int64_t(v) < lo || int64_t(v) > hi) return false;
+    } else {
+      if (hi < 0 || uint64_t(v) > uint64_t(hi) || (lo > 0 && uint64_t(v) < uint64_t(lo)))
+        return false;
+    }
+  }
   std::memcpy(p, &v, sizeof v);
   return true;
 }
 
 }  // namespace
 
-void Add(const char* name, Kind kind, void* ptr, int count) { Vars().push_back({name, kind, ptr, count}); }
+void Add(const char* name, Kind kind, void* ptr, int count) {
+  Vars().push_back({name, kind, ptr, count});
+  Initial initial;
+  if (kind == Kind::Str) {
+    for (int i = 0; i < count; ++i) initial.texts.push_back(static_cast<const std::string*>(ptr)[i]);
+  } else {
+    const char* p = static_cast<const char*>(ptr);
+    initial.bytes.assign(p, p + SizeOf(kind) * size_t(count));
+  }
+  Initials().push_back(std::move(initial));
+}
+
+void ResetAll() {
+  const std::vector<Var>& vars = Vars();
+  for (size_t i = 0; i < vars.size(); ++i) {
+    const Var& v = vars[i];
+    const Initial& initial = Initials()[i];
+    if (v.kind == Kind::Str) {
+      for (int k = 0; k < v.count; ++k) static_cast<std::string*>(v.ptr)[k] = initial.texts[size_t(k)];
+    } else {
+      std::memcpy(v.ptr, initial.bytes.data(), initial.bytes.size());
+    }
+  }
+}
 
 const Var* Find(const std::string& name) {
   for (const Var& v : Vars())
@@ -125,17 +176,17 @@ bool Set(const std::string& name, const std::string& value) {
   switch (v->kind) {
     case Kind::Bool: {
       uint8_t b;
-      if (!ParseInt<uint8_t>(value, &b) || b > 1) return false;
+      if (!ParseInt<uint8_t>(value, &b, v->name) || b > 1) return false;
       *static_cast<bool*>(p) = b != 0;
       return true;
     }
-    case Kind::U8: return ParseInt<uint8_t>(value, p);
-    case Kind::I16: return ParseInt<int16_t>(value, p);
-    case Kind::U16: return ParseInt<uint16_t>(value, p);
-    case Kind::I32: return ParseInt<int32_t>(value, p);
-    case Kind::U32: return ParseInt<uint32_t>(value, p);
-    case Kind::I64: return ParseInt<int64_t>(value, p);
-    case Kind::U64: return ParseInt<uint64_t>(value, p);
+    case Kind::U8: return ParseInt<uint8_t>(value, p, v->name);
+    case Kind::I16: return ParseInt<int16_t>(value, p, v->name);
+    case Kind::U16: return ParseInt<uint16_t>(value, p, v->name);
+    case Kind::I32: return ParseInt<int32_t>(value, p, v->name);
+    case Kind::U32: return ParseInt<uint32_t>(value, p, v->name);
+    case Kind::I64: return ParseInt<int64_t>(value, p, v->name);
+    case Kind::U64: return ParseInt<uint64_t>(value, p, v->name);
     case Kind::F64: {
       char* end = nullptr;
       double d = std::strtod(value.c_str(), &end);
@@ -146,6 +197,16 @@ bool Set(const std::string& name, const std::string& value) {
     case Kind::Str: *static_cast<std::string*>(p) = value; return true;
   }
   return false;
+}
+
+void Limit(const char* name, int64_t lo, int64_t hi) { Limits()[name] = {lo, hi}; }
+
+bool LimitOf(const std::string& name, int64_t& lo, int64_t& hi) {
+  auto it = Limits().find(name);
+  if (it == Limits().end()) return false;
+  lo = it->second.lo;
+  hi = it->second.hi;
+  return true;
 }
 
 void AddCommand(const char* name, Command handler) { Commands()[name] = std::move(handler); }

@@ -22,10 +22,19 @@ struct Var {
 void Add(const char* name, Kind kind, void* ptr, int count = 1);
 const Var* Find(const std::string& name);
 const std::vector<Var>& All();
+// Puts every registered global back to the value it held when it was registered (its start-up
+// value), so a run can begin again from a machine just switched on.
+void ResetAll();
 
 // "NAME" or "NAME[i]": value as text; false when unknown.
 bool Get(const std::string& name, std::string& value);
 bool Set(const std::string& name, const std::string& value);
+
+// Set refuses a value of name (every element of an array) outside lo..hi: the units whose
+// globals index a table or divide give their ranges here.
+void Limit(const char* name, int64_t lo, int64_t hi);
+// The range given to name; false when it has none.
+bool LimitOf(const std::string& name, int64_t& lo, int64_t& hi);
 
 // Scenario-runner commands added by units: the handler gets the words after the command name
 // and returns the text to print (empty for nothing); false from ok means "print as an error".

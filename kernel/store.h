@@ -10,6 +10,10 @@ void StoreClose();
 
 void StoreRestoreCounters();                              // gIn, gOut, gCredit, gPrize as last saved
 void StoreSaveCounters();                                 // one transaction; skipped when unchanged
+// Called after every save of the counters that reached the store, with in, out, credit and
+// prize as committed; null watches nothing. Lets a check see every commit, not only the last.
+using TCounterCommitWatch = void (*)(const uint32_t (&committed)[4]);
+void StoreWatchCounterCommits(TCounterCommitWatch watch);
 void StoreBeginSettings();
 void StoreWriteSettingsWord(uint32_t index, uint16_t value);
 void StoreKeySerial(uint32_t slot, uint64_t serial);

@@ -1,6 +1,7 @@
 #include "money/bonus.h"
 
 #include "cycle/game_round_vars.h"
+#include "kernel/game_catalogue.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "money/counters.h"
@@ -72,7 +73,7 @@ void DecideBonus10() {
 
 void DecideTerbinExtraBonus() {
   gExtraBonusDue = false;
-  if (gBonusDecided || gFreeGames > 0 || gFreeGamesEnded || gGame != 2) return;
+  if (gBonusDecided || gFreeGames > 0 || gFreeGamesEnded || gGame != kTerbin) return;
   const int32_t bet = gLines * gBet;
   if (bet <= 0) return;
   const uint32_t n = MoneyToCredits(gAvPrize) / uint32_t(bet);
@@ -84,7 +85,7 @@ void DecideTerbinExtraBonus() {
 
 void DecideBonus11() {
   if (gBonusDecided) return;
-  if (gGame != 4 && gGame != 5 && gGame != 8) return;
+  if (gGame != ValidGame(gGame) || kGames[gGame].secondBonusState == 0) return;
   uint32_t budget = RandomBudget();
   if (Random(100) > 50) budget = gAvPrize;
   const uint32_t oneBet = TotalBetMoney();

@@ -1,7 +1,6 @@
 #include "money/comb_table.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "money/counters.h"
 #include "money/random.h"
 #include "money/screen.h"
+#include "platform/files.h"
 
 TCombTable gCombTable;
 
@@ -71,8 +71,14 @@ bool CombTableInRange(const TCombTable& t) {
 }
 
 CombLoad ReadCombinationTable(const std::string& path, uint16_t expectedCheck, TCombTable& out) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return errno == ENOENT ? CombLoad::Missing : CombLoad::Unreadable;
+  FILE* f = nullptr;
+  std::string error;
+  switch (plat::OpenRegularFile(path, f, error)) {
+    case plat::FileOpen::Ok: break;
+    case plat::FileOpen::Missing: return CombLoad::Missing;
+    case plat::FileOpen::NotRegular: return CombLoad::NotRegular;
+    case plat::FileOpen::Failed: return CombLoad::Unreadable;
+  }
   auto image = std::make_unique<TCombTable>();
   // One record: a longer file is read no further.
   size_t got = std::fread(image.get(), 1, kCombTableSize, f);
@@ -98,6 +104,8 @@ void LoadCombinationTable() {
     case CombLoad::Missing:
       if (gTestMode) FatalError("Not found combination file!");
       StopStartup("combination file not found");
+    case CombLoad::NotRegular:
+      StopStartup("combination file rejected: not a regular file");
     case CombLoad::Unreadable:
       StopStartup("combination file cannot be read whole");
     case CombLoad::BadCheck:

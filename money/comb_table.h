@@ -33,7 +33,7 @@ uint16_t CombTableCheckValue(const TCombTable& t);
 // Levels 1..128; on every used level a count of 1..256; level 0 pays 0; prizes rise strictly.
 bool CombTableInRange(const TCombTable& t);
 
-enum class CombLoad { Ok, Missing, Unreadable, BadCheck, BadRange };
+enum class CombLoad { Ok, Missing, NotRegular, Unreadable, BadCheck, BadRange };
 // Reads the first record of path into out and checks it against the expected check value;
 // out is untouched unless the result is Ok.
 CombLoad ReadCombinationTable(const std::string& path, uint16_t expectedCheck, TCombTable& out);

@@ -14,12 +14,19 @@ namespace {
 #ifndef FONT_DIR
 #define FONT_DIR "/usr/share/fonts/truetype/liberation"
 #endif
+#ifndef DEJAVU_FONT_DIR
+#define DEJAVU_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
 
-// The cabinet's font families and the Liberation fonts that stand in for them.
+// The cabinet's font families and the free fonts of the same kind that stand in for them, all
+// with Cyrillic letters.
 std::string FontFile(const std::string& name, bool bold) {
+  if (name == "Tahoma")  // a narrow humanist sans, as Tahoma is
+    return std::string(DEJAVU_FONT_DIR) + (bold ? "/DejaVuSansCondensed-Bold.ttf" : "/DejaVuSansCondensed.ttf");
   std::string family = "LiberationSans";
   if (name == "Times New Roman") family = "LiberationSerif";
   else if (name == "Courier New") family = "LiberationMono";
+  else if (name == "Arial Narrow") family = "LiberationSansNarrow";
   return std::string(FONT_DIR) + "/" + family + (bold ? "-Bold.ttf" : "-Regular.ttf");
 }
 

@@ -1,6 +1,7 @@
 // Canvas drawing on a Surface: filled rectangles and text in TrueType fonts.
-// Font names are the cabinet's ("Arial", "Times New Roman", "Courier New"); they are served by
-// the metric-compatible Liberation fonts. Sizes are in points at 96 pixels per inch.
+// Font names are the cabinet's ("Arial", "Arial Narrow", "Times New Roman", "Courier New",
+// "Tahoma"); they are served by the metric-compatible Liberation fonts and, for Tahoma, by
+// DejaVu Sans Condensed. Sizes are in points at 96 pixels per inch.
 #pragma once
 #include <cstdint>
 #include <string>

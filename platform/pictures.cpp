@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bytes.h"
+#include "platform/wide_vectors.h"
 
 namespace plat {
 

@@ -5,13 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// A pixel loop built twice, for AVX2 and for any processor of its kind; the loader picks one.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define PLAT_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define PLAT_WIDE_VECTORS
-#endif
-
 namespace plat {
 
 constexpr int kScreenW = 640;
@@ -110,6 +103,9 @@ class HeadlessBackend : public Backend {
 // Milliseconds and a high-resolution counter, for seeding and timing.
 uint64_t Milliseconds();
 uint64_t PerformanceCounter();
+
+// The processors this process may run on (its affinity mask), at least 1.
+unsigned UsableProcessors();
 
 // Writes a surface as a PNG file; false with a reason on failure.
 bool SavePng(const Surface& s, const std::string& path, std::string* error = nullptr);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cycle/game_dispatch.h"
+#include "kernel/game_catalogue.h"
 #include "kernel/main_loop.h"
 #include "money/screen.h"
 #include "platform/canvas.h"
@@ -21,7 +21,7 @@ const plat::Picture* Find(const plat::PictureList& list, int32_t image) {
   return &list[size_t(image)];
 }
 
-int32_t GameIndex() { return gGame >= 0 && gGame < kGameCount ? gGame : 0; }
+int32_t GameIndex() { return ValidGame(gGame); }
 
 }  // namespace
 
@@ -133,6 +133,6 @@ bool AnimateSymbol(int32_t symbol, int32_t firstImage, int32_t frameCount, int32
   return t > n * startDelay + int64_t(frameCount) * ticksPerFrame;
 }
 
-int32_t ReelX(int32_t reel) { return ReelAreaLefts[GameIndex()] + ReelPitches[GameIndex()] * reel; }
+int32_t ReelX(int32_t reel) { return kGames[GameIndex()].reels.left + kGames[GameIndex()].reels.pitch * reel; }
 
-int32_t RowY(int32_t row) { return ReelAreaTops[GameIndex()] + RowHeights[GameIndex()] * row; }
+int32_t RowY(int32_t row) { return kGames[GameIndex()].reels.top + kGames[GameIndex()].reels.rowHeight * row; }

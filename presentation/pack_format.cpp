@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/files.h"
 #include "platform/inflate.h"
 
 namespace {
@@ -78,11 +79,9 @@ bool DecodePictureFile(const std::vector<uint8_t>& file, plat::PictureList& pict
 
 bool ReadWholeFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& out,
                    std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!f) {
-    error = "cannot open the file";
-    return false;
-  }
+  FILE* opened = nullptr;
+  if (plat::OpenRegularFile(path, opened, error) != plat::FileOpen::Ok) return false;
+  std::unique_ptr<FILE, int (*)(FILE*)> f(opened, std::fclose);
   if (std::fseek(f.get(), 0, SEEK_END) != 0) {
     error = "cannot read the file";
     return false;

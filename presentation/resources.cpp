@@ -5,13 +5,13 @@
 #include <thread>
 
 #include "kernel/fatal.h"
+#include "kernel/game_catalogue.h"
 #include "kernel/registry.h"
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/pack_format.h"
 #include "presentation/sound.h"
 #include "service/settings.h"
-#include "cycle/game_dispatch.h"
 
 plat::PictureList DXImageListTemp;
 plat::PictureList DXImageList;
@@ -75,7 +75,7 @@ std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 }  // namespace
 
-uint32_t DrumBackground(int32_t game) { return game == 7 ? 0x95F8FE : 0xFFFFFF; }
+uint32_t DrumBackground(int32_t game) { return GameInfo(game).drumBackground; }
 
 plat::Picture DrumTopView(const plat::Picture& symbol, uint32_t bg) {
   return DrumView(symbol, bg, true);
@@ -87,8 +87,8 @@ plat::Picture DrumBottomView(const plat::Picture& symbol, uint32_t bg) {
 
 void ScanInstalledGames() {
   int32_t count = 0;
-  for (int32_t g = 0; g < 9; ++g) {
-    if (FileExists(GamePacks[g])) {
+  for (int32_t g = 0; g < kGameCount; ++g) {
+    if (FileExists(kGames[g].pack)) {
       gMenuGames[count] = g;
       gMenuSlot[g] = count;
       ++count;
@@ -112,12 +112,12 @@ void LoadResources() {
       !DecodePictureFile(bytes, common, error))
     FatalError("Resource file " + Quoted(kCommonPictureFile) + " not loaded: " + error);
 
-  int32_t game = gGame >= 0 && gGame <= 8 ? gGame : 0;
-  const char* name = GamePacks[game];
-  if (!FileExists(name) && gMenuGames[0] >= 0 && gMenuGames[0] <= 8 &&
-      FileExists(GamePacks[gMenuGames[0]])) {
+  int32_t game = ValidGame(gGame);
+  const char* name = kGames[game].pack;
+  if (!FileExists(name) && gMenuGames[0] >= 0 && gMenuGames[0] < kGameCount &&
+      FileExists(kGames[gMenuGames[0]].pack)) {
     game = gMenuGames[0];
-    name = GamePacks[game];
+    name = kGames[game].pack;
   }
   plat::PictureList pictures;
   plat::WaveList waves;
@@ -153,7 +153,7 @@ void BuildDrumImages() {
 
 void InitResources() {
   LoadResources();
-  if (gGame == 1 || gGame == 2 || gGame == 7) {
+  if (GameInfo(gGame).spinStyle == kSpinStyleA) {  // the blurred-cell games spin on drums
     BuildDrumImages();
   } else {
     DXImageListUp.clear();  // only one game's pictures stay in memory

@@ -5,9 +5,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
 packages=(build-essential cmake pkg-config
-          libsdl2-dev libsdl2-ttf-dev fonts-liberation
+          libsdl2-dev libsdl2-ttf-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
           zlib1g-dev libsqlite3-dev libcairo2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev
+          libimgui-dev libgl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

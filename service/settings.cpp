@@ -92,6 +92,12 @@ void SettingsDefaults() {
 // The defaults hold from the first moment, before the start-up runs.
 static const bool kDefaultsSet = (SettingsDefaults(), true);
 
+// The scenario runner's set obeys the same ranges as every other way of setting a value.
+static const bool kRangesGiven = [] {
+  for (const TSettingRange& r : kSettingRanges) reg::Limit(r.name, r.lo, r.hi);
+  return true;
+}();
+
 REGISTER_VAR(gPercentIndex);
 REGISTER_VAR(gStrategyIndex);
 REGISTER_VAR(gPercentLimitIndex);

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // Option tables.
 inline constexpr std::array<int32_t, 8> PercentValues = {80, 83, 85, 88, 90, 92, 93, 95};
@@ -108,6 +109,68 @@ inline constexpr const char* kSettingLabels[] = {
     "ACCEPT 10R", "ACCEPT 50R", "ACCEPT 100R", "ACCEPT 500R", "ACCEPT 1000R",
     "TOUCH SCREEN TYPE", "TOUCH SCREEN  SENSIVITY", "ENABLED", "CASH IN", "ENABLED",
     "NETWORK ID", "NETWORK PERCENT"};
+
+// The values each numeric setting may hold: an option setting the indexes of its table (STRATEGY
+// the four its row reaches), a number its own range. Every way a setting is set checks it here:
+// the service rows step inside these counts, a restored settings record is refused outside
+// them, and the scenario runner's set refuses what lies outside.
+struct TSettingRange {
+  const char* name;
+  int32_t lo;
+  int32_t hi;
+};
+inline constexpr int32_t kStrategySteps = 4;       // STRATEGY reaches the first four names only
+inline constexpr int32_t kMaxOwnerVolume = 15;     // the owner's menu sets VOLUME up to 15
+inline constexpr int32_t kMaxInitCounter = 50000;  // machine initialisations counted at most
+template <typename T, size_t N> constexpr int32_t LastIndex(const std::array<T, N>&) { return int32_t(N) - 1; }
+inline constexpr TSettingRange kSettingRanges[] = {
+    {"gPercentIndex", 0, LastIndex(PercentValues)},
+    {"gStrategyIndex", 0, kStrategySteps - 1},
+    {"gPercentLimitIndex", 0, LastIndex(PercentLimitValues)},
+    {"gGameLinesIndex", 0, LastIndex(GameLinesValues)},
+    {"gMaxBetIndex", 0, LastIndex(MaxBetValues)},
+    {"gDenomType", 0, LastIndex(DenomNames)},
+    {"gGameControl", 0, LastIndex(GameControlNames)},
+    {"gCreditLimitIndex", 0, LastIndex(CreditLimitValues)},
+    {"gMaxDoubleIndex", 0, LastIndex(MaxDoubleValues)},
+    {"gDoubleStrategy", 0, LastIndex(DoubleStrategyNames)},
+    {"gBonusBetIndex", 0, LastIndex(BonusBetValues)},
+    {"gBonusStrategy", 0, LastIndex(BonusStrategyNames)},
+    {"gEmptyBonus", 0, LastIndex(EmptyBonusNames)},
+    {"gFreeGamesStrategy", 0, LastIndex(FreeGamesStrategyNames)},
+    {"gVolume", 0, kMaxOwnerVolume},
+    {"gDemoVolume", 0, 7},
+    {"gAlarmVolume", 0, 7},
+    {"gDemoInterval", 0, LastIndex(DemoIntervalNames)},
+    {"gButtonIllumination", 0, LastIndex(ButtonIlluminationNames)},
+    {"gBillAcceptorType", 0, LastIndex(BillAcceptorNames)},
+    {"gTouchType", 0, LastIndex(TouchTypeNames)},
+    {"gTouchSensitivity", 0, 7},
+    {"gNetworkId", 0, 255},
+    {"gNetworkPercent", 0, LastIndex(NetworkPercentNames)},
+    {"gReservedSettings", 0, 7},
+    {"gGame", 0, 8},
+    {"gInitCounter", 0, kMaxInitCounter},
+    // Not a setting, but set from the denomination tables and divided by: never 0.
+    {"gDenom", 1, 100},
+};
+
+// The range of a setting; null for a flag, the PIN or a name that is no setting.
+constexpr const TSettingRange* SettingRange(std::string_view name) {
+  for (const TSettingRange& r : kSettingRanges)
+    if (name == r.name) return &r;
+  return nullptr;
+}
+// The entries an option setting steps through (its range's size).
+constexpr int32_t SettingSteps(std::string_view name) {
+  const TSettingRange* r = SettingRange(name);
+  return r ? r->hi - r->lo + 1 : 2;
+}
+// True when value may be held by the setting name; anything is valid for a name without a range.
+constexpr bool SettingValueValid(std::string_view name, int64_t value) {
+  const TSettingRange* r = SettingRange(name);
+  return !r || (value >= r->lo && value <= r->hi);
+}
 
 // Every setting back to its built-in default.
 void SettingsDefaults();

@@ -2,7 +2,10 @@
 // the viewer that pages back through it and puts the live game back afterwards.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "cycle_support.h"
+#include "devices/bill_acceptor.h"
 
 namespace {
 
@@ -144,10 +147,13 @@ TEST_F(ViewerTest, PagesBackAndPutsTheLiveGameBack) {
   Open();
   EXPECT_EQ(gReplayOffset, 0);
   EXPECT_TRUE(gWinLinesReady) << "the recorded wins are shown line by line";
-  EXPECT_EQ(gCredit, 0u) << "the newest game was paid by hand";
-  EXPECT_EQ(gLastWin, 3300) << "the hand payment shows in the last-win meter";
-  EXPECT_EQ(gPrize, 30u);
-  EXPECT_EQ(gBet, 3);
+  EXPECT_EQ(gReplayCredit, 0u) << "the newest game was paid by hand";
+  EXPECT_EQ(gReplayLastWin, 3300) << "the hand payment shows in the last-win meter";
+  EXPECT_EQ(gReplayPrize, 30u);
+  EXPECT_EQ(gReplayBet, 3);
+  EXPECT_EQ(LiveCounters(), (StoredCounters{0, 0, 7000, 0})) << "the live money is never touched";
+  EXPECT_EQ(gBet, 4);
+  EXPECT_EQ(gLastWin, 55);
   EXPECT_TRUE(gLampLine1 && !gLampLine2 && gLampStart);
   TScreen s;
   ScreenFromSeed(3000, s);
@@ -156,8 +162,10 @@ TEST_F(ViewerTest, PagesBackAndPutsTheLiveGameBack) {
   Key('1');
   EXPECT_EQ(gState, 601);
   EXPECT_EQ(gReplayOffset, 1);
-  EXPECT_EQ(gCredit, 3200u);
-  EXPECT_EQ(gDenom, 10);
+  EXPECT_EQ(gReplayCredit, 3200u);
+  EXPECT_EQ(gReplayDenom, 10);
+  EXPECT_EQ(ShownMoneyToCredits(ShownCredit()), 320u) << "the meter counts in the record's denomination";
+  EXPECT_EQ(gDenom, 2);
   Key(0);
   EXPECT_TRUE(gLampLine1 && gLampLine2) << "the lamps follow on the viewer's next call";
   Key('1');
@@ -185,9 +193,9 @@ TEST_F(ViewerTest, ARecordNeverWrittenKeepsTheDenomination) {
   gDenom = 20;
   ReplayInit();
   Open();
-  EXPECT_EQ(gDenom, 20) << "record 0 has no denomination of its own";
-  EXPECT_EQ(gCredit, 4000u);
-  EXPECT_EQ(MoneyToCredits(gCredit), 200u);
+  EXPECT_EQ(gReplayDenom, 20) << "record 0 has no denomination of its own";
+  EXPECT_EQ(gReplayCredit, 4000u);
+  EXPECT_EQ(ShownMoneyToCredits(ShownCredit()), 200u);
   EXPECT_FALSE(gLampLine1 || gLampLine2) << "there is nothing to page to";
   Key(13);
   EXPECT_EQ(gDenom, 20);
@@ -201,16 +209,61 @@ TEST_F(ViewerTest, MoneyInsertedWhileViewingStaysWithThePlayer) {
   Press('C');  // a bill in the very tick that loads the record
   ASSERT_EQ(Tick(), "");
   ASSERT_EQ(gState, 601);
-  EXPECT_EQ(gCredit, 0u) << "the meter shows the recorded credit";
+  EXPECT_EQ(gReplayCredit, 0u) << "the meter shows the recorded credit";
+  EXPECT_EQ(gCredit, 8000u);
   EXPECT_EQ(ReadStore(), (StoredCounters{0, 0, 8000, 0})) << "the store keeps the live credit";
   Key('C');
-  EXPECT_EQ(gCredit, 1000u) << "money added while viewing shows on the meter";
+  EXPECT_EQ(gReplayCredit, 1000u) << "money added while viewing shows on the meter";
+  EXPECT_EQ(gReplayLastWin, 0) << "on an empty meter money clears the last win";
   EXPECT_EQ(ReadStore(), (StoredCounters{0, 0, 9000, 0})) << "and never the replayed win";
   Key('1');
-  EXPECT_EQ(gCredit, 3200u);
+  EXPECT_EQ(gReplayCredit, 3200u);
   Key(13);
   EXPECT_EQ(gState, 0);
   EXPECT_EQ(gCredit, 9000u) << "both bills are still there after the viewer";
+  EXPECT_EQ(ReadStore(), LiveCounters());
+}
+
+// Every commit of the counters while the viewer is open, in every tick and every step of a tick,
+// holds the player's own credit and no win of an old game: a power cut at any moment restores
+// the live machine.
+std::vector<StoredCounters> gCommits;
+void RecordCommit(const uint32_t (&c)[4]) { gCommits.push_back({c[0], c[1], c[2], c[3]}); }
+
+TEST_F(ViewerTest, EveryCommitWhileViewingHoldsTheLiveMoney) {
+  Record();
+  gCommits.clear();
+  StoreWatchCounterCommits(RecordCommit);
+  uint32_t live = 7000;
+  std::vector<StoredCounters> expected;
+  // A bill on the opening tick, on the tick that loads a record, on ticks that show one, and
+  // again after paging back and forth.
+  const struct {
+    uint16_t key;     // 0 none
+    uint32_t roubles;  // a bill handed over before the tick, 0 none
+  } ticks[] = {{0, 50}, {0, 100}, {0, 0}, {0, 10}, {'1', 0}, {0, 500}, {'1', 20},
+               {0, 0},  {'2', 0}, {0, 1000}, {'C', 0}, {0, 5}};
+  gState = gPrevState = 600;
+  gStateTicks = 0;
+  for (const auto& t : ticks) {
+    if (t.roubles) ASSERT_TRUE(BillHandOver(t.roubles));
+    if (t.key) Press(t.key);
+    ASSERT_EQ(Tick(), "");
+    ASSERT_GE(gState, 600);
+    ASSERT_LE(gState, 602);
+    const uint32_t in = t.roubles * 10 + (t.key == 'C' ? 1000 : 0);
+    if (in) {
+      live += in;
+      expected.push_back({0, 0, live, 0});
+    }
+  }
+  StoreWatchCounterCommits(nullptr);
+  EXPECT_EQ(gCommits, expected) << "one commit per bill, each of the live credit and no pending win";
+  EXPECT_EQ(gCredit, live);
+  EXPECT_EQ(gPrize, 0u);
+  Key(13);
+  EXPECT_EQ(gState, 0);
+  EXPECT_EQ(gCredit, live);
   EXPECT_EQ(ReadStore(), LiveCounters());
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cycle_support.h"
+#include "devices/bill_acceptor.h"
 
 namespace {
 
@@ -205,6 +206,51 @@ TEST_F(RoundTest, BetAboveTheCreditStopsTheMachine) {
   gState = gPrevState = 1;
   EXPECT_EQ(Tick(), "Bet > Credits!");
   EXPECT_EQ(ReadStore(), (StoredCounters{0, 0, 10, 0})) << "nothing is saved after the message";
+}
+
+TEST_F(RoundTest, OnlyABetAboveTheCreditStopsStateOne) {
+  struct Case {
+    uint32_t credit;  // money units when state 1 runs
+    int32_t lines, bet, denom;
+    bool stops;
+  };
+  const Case cases[] = {
+      {24, 25, 1, 1, true},           {25, 25, 1, 1, false},        {99, 5, 2, 10, true},
+      {100, 5, 2, 10, false},         {10000990, 25, 1, 1, false},  {10000990, 25, 4, 100, false},
+      {0xFFFFFFFFu, 25, 50, 100, false}, {0, 1, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.credit << " " << c.lines << "x" << c.bet << " d" << c.denom);
+    gFatalStopped = false;
+    gDenom = c.denom;
+    StartWith(c.credit, c.lines, c.bet);
+    gState = gPrevState = 1;
+    gStateTicks = 0;
+    const uint32_t bet = uint32_t(c.lines * c.bet * c.denom);
+    if (c.stops) {
+      EXPECT_EQ(Tick(), "Bet > Credits!");
+      EXPECT_EQ(LiveCounters(), (StoredCounters{0, 0, c.credit, 0}));
+    } else {
+      EXPECT_EQ(Tick(), "");
+      EXPECT_EQ(LiveCounters(), (StoredCounters{bet, 0, c.credit - bet, 0}));
+      EXPECT_EQ(ReadStore(), (StoredCounters{bet, 0, c.credit - bet, 0}));
+    }
+    gIn = 0;
+  }
+}
+
+TEST_F(RoundTest, ABillInTheTickAfterStartNearTheCreditLimitIsPlayedOn) {
+  gBillAcceptorType = kVirtualDemoAcceptor;
+  BillAcceptorRead();  // nothing handed over before
+  StartWith(9000990, 25, 1);
+  Press(kEnter);
+  ASSERT_EQ(Tick(), "");
+  ASSERT_EQ(gState, 1);
+  ASSERT_TRUE(BillHandOver(100000));  // 1,000,000 money units arrive with the next tick
+  ASSERT_EQ(Tick(), "") << "a real credit of 10,000,990 covers the bet of 25";
+  EXPECT_EQ(gState, 3);
+  EXPECT_EQ(LiveCounters(), (StoredCounters{25, 0, 10000965, 0}));
+  EXPECT_EQ(ReadStore(), (StoredCounters{25, 0, 10000965, 0}));
 }
 
 TEST_F(RoundTest, BillsAndHandPaymentsInTheHistory) {

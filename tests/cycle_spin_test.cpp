@@ -46,6 +46,16 @@ class SpinTest : public ::testing::Test {
     }
     ClearButtons();
   }
+  // TERBIN, 25 lines at 2 a line, the screen of seed 777 with reel 1 to be re-spun; before gets
+  // the reel's rows.
+  static void RespinOfReelOne(uint8_t (&before)[3]) {
+    gGame = 2;
+    gLines = 25;
+    gBet = 2;
+    gRespinReel = 1;
+    GenerateScreen(777);
+    for (int row = 0; row < 3; ++row) before[row] = gReelStrips[1][row];
+  }
   // Runs the style's tick procedure for the drawing ticks from..to; press(t) may set buttons.
   template <typename Press>
   void Run(void (*tickProc)(), uint32_t from, uint32_t to, Press press) {
@@ -205,8 +215,8 @@ TEST_F(SpinTest, RespinOfOneReel) {
     gSpinScreenReady = true;  // the spin's screen stays; only the re-spun column changes
     for (int r = 0; r < 5; ++r) gReelStopTick[r] = 50;
     rest.clear();
-    void (*proc)() = GameSpinStyles[game] == kSpinStyleA   ? SpinTickA
-                     : GameSpinStyles[game] == kSpinStyleB ? SpinTickB
+    void (*proc)() = kGames[game].spinStyle == kSpinStyleA   ? SpinTickA
+                     : kGames[game].spinStyle == kSpinStyleB ? SpinTickB
                                                            : SpinTickC;
     Run(proc, 1, 24, [](uint32_t t) { gBtnLine3 = t == 20; });
     EXPECT_EQ(gReelStopTick[2], 120) << "a button before tick 25 does nothing";
@@ -215,7 +225,7 @@ TEST_F(SpinTest, RespinOfOneReel) {
     EXPECT_EQ(gReelStopTick[2], 120) << "another reel's button does nothing";
     Run(proc, 26, 140, [](uint32_t t) { gBtnLine3 = t == 26; });
     EXPECT_EQ(gReelStopTick[2], 38);
-    EXPECT_EQ(FirstRest(), GameSpinStyles[game] == kSpinStyleA ? 38u : 63u);
+    EXPECT_EQ(FirstRest(), kGames[game].spinStyle == kSpinStyleA ? 38u : 63u);
   }
 }
 
@@ -234,12 +244,8 @@ TEST_F(SpinTest, OutsideTheSpinEveryReelRests) {
 }
 
 TEST_F(SpinTest, RespinBestOfThousandStaysWithinTheLimit) {
-  gGame = 2;
-  gLines = 25;
-  gBet = 2;
-  gRespinReel = 1;
-  GenerateScreen(777);
-  const uint8_t before[3] = {gReelStrips[1][0], gReelStrips[1][1], gReelStrips[1][2]};
+  uint8_t before[3];
+  RespinOfReelOne(before);
   // The share drawn for the limit is withheld: the machine already pays above its limit.
   gIn = 1000;
   gOut = 100000;
@@ -286,6 +292,29 @@ TEST_F(SpinTest, RespinBestOfThousandStaysWithinTheLimit) {
     EXPECT_EQ(int32_t(CreditsToMoney(gTotalWin * gBet)), best);
     std::memcpy(gReelStrips[1], saved, 3);
   }
+}
+
+// The pool share drawn for the re-spin widens its limit: an empty pool with a share of at least
+// 500 credits still pays the best column within 500, and the share never reaches the pool.
+TEST_F(SpinTest, RespinLimitIsWidenedByThePoolShare) {
+  uint8_t before[3];
+  RespinOfReelOne(before);
+  gIn = 1000000;  // far below the payout limit: the share is drawn
+  gOut = 0;
+  gPrize = 0;
+  gAvPrize = 0;
+  gSaleAvPrize = 500.25;  // the carried fraction alone makes a share of 500 credits
+  RespinBestOfThousand();
+  int32_t best = 0;
+  for (int i = 0; i < 1000; ++i)
+    if (gRespinCandidates[i].Win <= 500) best = std::max(best, gRespinCandidates[i].Win);
+  ASSERT_GT(best, 0) << "some column pays within 500";
+  EXPECT_NE(std::memcmp(gRespinTarget, before, 3), 0) << "a paying column is chosen";
+  std::memcpy(gReelStrips[1], gRespinTarget, 3);
+  EvaluateLines(gLines - 1);
+  EXPECT_GE(int32_t(CreditsToMoney(gTotalWin * gBet)), best);
+  EXPECT_EQ(gAvPrize, 0u) << "the share only widens the limit";
+  EXPECT_LT(gSaleAvPrize, 1.0) << "the whole credits of the carry are drawn";
 }
 
 TEST_F(SpinTest, FreeGameCounter) {

@@ -197,11 +197,17 @@ TEST_F(KeyReaderTest, TheReaderThreadPollsUntilTheReaderIsClosed) {
 
 TEST(DeviceThreads, ThePulseThreadStopsAndCanStartAgain) {
   SuspendPulseThread();  // never started: nothing to stop
+  EXPECT_FALSE(PulseThreadRunning());
   StartPulseThread();
+  EXPECT_TRUE(PulseThreadRunning());
   StartPulseThread();  // already running: still one thread
+  EXPECT_TRUE(PulseThreadRunning());
   SuspendPulseThread();
+  EXPECT_FALSE(PulseThreadRunning()) << "the suspend waits for the thread to end";
   SuspendPulseThread();
+  EXPECT_FALSE(PulseThreadRunning());
   StartPulseThread();  // left running: the thread is stopped and joined at exit
+  EXPECT_TRUE(PulseThreadRunning());
 }
 
 }  // namespace

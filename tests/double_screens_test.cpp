@@ -109,11 +109,11 @@ TEST_P(DoubleScreenTest, EveryPictureOfTheDoubleUpIsInThePack) {
     Expect("line mode " + std::to_string(mode));
   }
   for (const auto& [index, what] : failures)
-    ADD_FAILURE() << GameTitles[GetParam()] << ": picture " << index << " is not in the pack (" << what << ")";
+    ADD_FAILURE() << kGames[GetParam()].title << ": picture " << index << " is not in the pack (" << what << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(CardGames, DoubleScreenTest, ::testing::Range(2, 9),
-                         [](const ::testing::TestParamInfo<int>& i) { return std::string(GameTitles[i.param]); });
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(kGames[i.param].title); });
 
 // The turn-over: a card in phase 3 is the back narrowed by 72 pixels and moved 36 to the right,
 // in phase 4 the face at the same size and place; phases 0 and 7 are full width.
@@ -191,7 +191,7 @@ TEST(DoubleScreenMarks, TheMarkerAndTheCaptionFollowTheStateAndTheStatus) {
     std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
     DrawGameDouble();
     EXPECT_EQ(s.px[size_t(r.y * plat::kScreenW + r.x)] == uint16_t(0x8000 | r.picture), r.shown)
-        << GameTitles[r.game] << " state " << r.state << " status " << r.status << " picture " << r.picture;
+        << kGames[r.game].title << " state " << r.state << " status " << r.status << " picture " << r.picture;
   }
   DXImageList.clear();
   gGame = 0;

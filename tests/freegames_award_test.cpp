@@ -98,8 +98,6 @@ class AwardTest : public ::testing::Test {
   testing_support::HeadlessScope hs;
 };
 
-constexpr int32_t kQuendar = 0, kLumo = 1, kTerbin = 2, kGlaven = 3, kMorsett = 4, kPellarin = 5,
-                  kNubra = 6, kKesto = 7, kVintor = 8;
 
 std::vector<uint32_t> Every8(uint32_t from, uint32_t to) {
   std::vector<uint32_t> v;
@@ -362,7 +360,7 @@ TEST_F(AwardTest, EveryPictureTheCellHooksShowIsInTheGamesPack) {
     plat::PictureList pack;
     plat::WaveList waves;
     std::string error;
-    ASSERT_TRUE(ReadWholeFile(testing_support::RunDir() + "/" + GamePacks[game], kMaxPackFileSize, file, error))
+    ASSERT_TRUE(ReadWholeFile(testing_support::RunDir() + "/" + kGames[game].pack, kMaxPackFileSize, file, error))
         << error;
     ASSERT_TRUE(DecodePack(file, pack, waves, error)) << error;
     std::set<int32_t> shown;
@@ -384,7 +382,7 @@ TEST_F(AwardTest, EveryPictureTheCellHooksShowIsInTheGamesPack) {
     EXPECT_GT(shown.size(), 20u);
     for (int32_t p : shown)
       EXPECT_TRUE(size_t(p) < pack.size() && !pack[size_t(p)].Empty())
-          << GameTitles[game] << ": picture " << p << " is not in the pack";
+          << kGames[game].title << ": picture " << p << " is not in the pack";
   }
 }
 

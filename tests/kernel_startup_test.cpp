@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/main_window.h"
 #include "kernel/store.h"
+#include "money/comb_table.h"
 #include "money/counters.h"
 #include "test_support.h"
+#include "tools/combgen/combgen.h"
 
 namespace {
 
@@ -28,8 +32,13 @@ TEST(StartUp, AMissingTableStopsTheStartUpAndTheShutDownIsStillSafe) {
 }
 
 TEST(StartUp, AWinPendingAtPowerOffIsPaidFirst) {
-  const std::string table = testing_support::RunDir() + "/stndres.res";
-  if (!std::filesystem::exists(table)) GTEST_SKIP() << "no combination table built";
+  // The run folder's table when the build has written it; otherwise the test builds its own.
+  std::unique_ptr<TCombTable> table;
+  if (!std::filesystem::exists(testing_support::RunDir() + "/" + kCombFileName)) {
+    table = std::make_unique<TCombTable>();
+    combgen::Generator generator;
+    ASSERT_TRUE(generator.Run(*table));
+  }
   for (uint32_t prize : {0u, 150u}) {
     testing_support::TempDir dir;
     testing_support::HeadlessScope hs;
@@ -37,6 +46,10 @@ TEST(StartUp, AWinPendingAtPowerOffIsPaidFirst) {
       const std::string ext = e.path().extension();
       if (ext == ".res" || ext == ".dat" || ext == ".vpk")
         std::filesystem::copy_file(e.path(), e.path().filename());
+    }
+    if (table) {
+      std::string error;
+      ASSERT_TRUE(combgen::WriteCombinationFile(*table, kCombFileName, error)) << error;
     }
     StoreOpen();
     gIn = 1000;

@@ -68,7 +68,7 @@ const Loop kLoops[] = {
 
 TEST_F(AttractTest, EveryGamePlaysItsLoopAndStartsTheNextSpin) {
   for (const Loop& l : kLoops) {
-    SCOPED_TRACE(GameTitles[l.game]);
+    SCOPED_TRACE(kGames[l.game].title);
     SetUp();
     gGame = l.game;
     gSpinSeed = 777777;  // no demonstration seed is this large
@@ -104,7 +104,7 @@ TEST_F(AttractTest, EveryGamePlaysItsLoopAndStartsTheNextSpin) {
 
 TEST_F(AttractTest, TheFreshSeedComesBeforeTheFillerDrawnPositionByPosition) {
   for (int32_t game : {0, 3}) {  // a fresh seed (QUENDAR) and the last game's seed (GLAVEN)
-    SCOPED_TRACE(GameTitles[game]);
+    SCOPED_TRACE(kGames[game].title);
     SetUp();
     gGame = game;
     gSpinSeed = 4242;
@@ -123,7 +123,7 @@ TEST_F(AttractTest, TheFreshSeedComesBeforeTheFillerDrawnPositionByPosition) {
 
 TEST_F(AttractTest, TerbinAndLumoShowANewScreenFromTickThree) {
   for (int32_t game : {1, 2}) {
-    SCOPED_TRACE(GameTitles[game]);
+    SCOPED_TRACE(kGames[game].title);
     SetUp();
     gGame = game;
     Frame();

@@ -325,7 +325,7 @@ class GameMenuTest : public ModesTest {
     std::string error;
     ASSERT_TRUE(WriteWholeFile(kCommonPictureFile, EncodePictureFile({}), error)) << error;
     for (int g : {0, 4, 8})
-      ASSERT_TRUE(WriteWholeFile(GamePacks[g], EncodePack({}, {}, false), error)) << error;
+      ASSERT_TRUE(WriteWholeFile(kGames[g].pack, EncodePack({}, {}, false), error)) << error;
     ScanInstalledGames();
     ASSERT_EQ(gGamesCount, 3);
     gGame = 4;

@@ -2,7 +2,11 @@
 // lookup and the start-up load.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstddef>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -165,7 +169,7 @@ TEST(CombTableFile, DamagedFilesAreRejected) {
   auto out = std::make_unique<TCombTable>();
   EXPECT_EQ(int(ReadCombinationTable("no-such-table.res", check, *out)), int(CombLoad::Missing));
   std::filesystem::create_directory("a-directory.res");
-  EXPECT_EQ(int(ReadCombinationTable("a-directory.res", check, *out)), int(CombLoad::Unreadable));
+  EXPECT_EQ(int(ReadCombinationTable("a-directory.res", check, *out)), int(CombLoad::NotRegular));
 }
 
 class Seek : public ::testing::Test {
@@ -294,6 +298,34 @@ TEST_F(Startup, DamagedFileStopsWithoutAMessageOnTheScreen) {
     gFatalStopped = false;
   }
   EXPECT_NE(ReadFile("selvaris.log").find("combination file"), std::string::npos);
+}
+
+// A FIFO would block the start-up until a writer came; a device could be read for ever.
+TEST_F(Startup, SpecialFilesInPlaceOfTheTableAreRefusedAtOnce) {
+  StoreOpen();
+  alarm(30);  // a hang ends the test run instead of waiting for ever
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"FIFO", [] { ASSERT_EQ(mkfifo(kCombFileName, 0600), 0); }},
+      {"directory", [] { std::filesystem::create_directory(kCombFileName); }},
+      {"device", [] { std::filesystem::create_symlink("/dev/zero", kCombFileName); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(kCombFileName);
+    c.make();
+    auto out = std::make_unique<TCombTable>();
+    EXPECT_EQ(int(ReadCombinationTable(kCombFileName, kCombTableCheck, *out)), int(CombLoad::NotRegular));
+    gAvPrize = 555;
+    EXPECT_THROW(LoadCombinationTable(), FatalStop);
+    EXPECT_EQ(gAvPrize, 555u) << "the start-up did not go on";
+    gFatalStopped = false;
+  }
+  alarm(0);
+  EXPECT_NE(ReadFile("selvaris.log").find("combination file rejected: not a regular file"),
+            std::string::npos);
 }
 
 TEST_F(Startup, GeneratedTableLoadsAndPreparesTheFirstScreen) {

@@ -22,7 +22,7 @@ inline constexpr int kListSize = 1024;           // above every index a screen d
 
 // Reads the game's pack from the run folder and fills DXImageList with its probe.
 inline ::testing::AssertionResult LoadProbe(int game, plat::PictureList& pack, plat::WaveList& waves) {
-  const std::string path = testing_support::RunDir() + "/" + GamePacks[game];
+  const std::string path = testing_support::RunDir() + "/" + kGames[game].pack;
   std::vector<uint8_t> file;
   std::string error;
   if (!ReadWholeFile(path, kMaxPackFileSize, file, error) || !DecodePack(file, pack, waves, error))

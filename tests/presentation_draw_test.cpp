@@ -406,12 +406,9 @@ TEST(PresentationFade, FiveFramesOutSixIn) {
   EffectsDone();
 }
 
-// Runs the count-up one tick at a time (the main loop advances gTick2) until it ends.
-std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
-  gDenom = denom;
-  gPrize = credits * uint32_t(denom);
-  gCredit = 500;
-  gLastWin = 0;
+// Starts the count-up of gPrize and runs it one tick at a time (the main loop advances gTick2)
+// until it ends; the amounts of its steps.
+std::vector<uint32_t> CountSteps() {
   gTick2 = 0;
   StartCountUp();
   std::vector<uint32_t> steps;
@@ -422,6 +419,15 @@ std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
     ++gTick2;
   }
   EXPECT_FALSE(gCountingUp);
+  return steps;
+}
+
+std::vector<uint32_t> CountUp(uint32_t credits, int32_t denom) {
+  gDenom = denom;
+  gPrize = credits * uint32_t(denom);
+  gCredit = 500;
+  gLastWin = 0;
+  const std::vector<uint32_t> steps = CountSteps();
   EXPECT_EQ(gShownCredit, 500 + gPrize);
   return steps;
 }
@@ -439,6 +445,31 @@ TEST(PresentationCountUp, StepsFollowTheTrailingZeros) {
   EXPECT_EQ(CountUp(1, 1).size(), 1u);
   auto s10 = CountUp(3, 10);
   EXPECT_EQ(s10, (std::vector<uint32_t>{10, 10, 10}));
+}
+
+// A pending win of part credits (the denomination changed under it) ends on its rest: the last
+// step is never larger than what is left, so the meters show exactly the win.
+TEST(PresentationCountUp, APartCreditRestEndsTheCountExactly) {
+  gVolume = 0;
+  const struct {
+    int32_t denom;
+    uint32_t prize;
+    std::vector<uint32_t> steps;
+  } cases[] = {
+      {10, 15, {10, 5}},
+      {10, 7, {7}},
+      {5, 123, {5, 5, 5, 5, 50, 50, 3}},
+  };
+  for (const auto& c : cases) {
+    gDenom = c.denom;
+    gPrize = c.prize;
+    gCredit = 500;
+    gLastWin = 40;
+    EXPECT_EQ(CountSteps(), c.steps) << c.prize;
+    EXPECT_EQ(gCountRest, 0u) << c.prize;
+    EXPECT_EQ(gShownCredit, 500 + c.prize) << c.prize;
+    EXPECT_EQ(gShownWin, 40 + c.prize) << c.prize;
+  }
 }
 
 TEST(PresentationCountUp, FirstStepComesOnTheThirdTickAndTensEverySixth) {

@@ -2,7 +2,11 @@
 // cleanly, the loader scans the installed games and keeps its lists whole.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <functional>
 
 #include "kernel/fatal.h"
 #include "platform/inflate.h"
@@ -205,6 +209,42 @@ TEST(PresentationLoad, ADamagedOrMissingPackStopsOnTheFatalScreenWithTheListsWho
   }
   std::filesystem::remove("stndres.dat");
   EXPECT_THROW(InitResources(), FatalStop);
+}
+
+// A FIFO in place of a data file would block the loader until a writer came.
+TEST(PresentationLoad, SpecialFilesInPlaceOfTheDataFilesAreRefusedAtOnce) {
+  TempDir dir;
+  HeadlessScope scope;
+  alarm(30);  // a hang ends the test run instead of waiting for ever
+  const std::function<void(const char*)> kinds[] = {
+      [](const char* name) { ASSERT_EQ(mkfifo(name, 0600), 0); },
+      [](const char* name) { std::filesystem::create_directory(name); },
+      [](const char* name) { std::filesystem::create_symlink("/dev/zero", name); },
+  };
+  for (const char* name : {"stndres.dat", "Quendar.vpk"}) {
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+      SCOPED_TRACE(testing::Message() << name << " kind " << k);
+      std::filesystem::remove_all("stndres.dat");
+      std::filesystem::remove_all("Quendar.vpk");
+      WriteCommon();
+      WriteBytes("Quendar.vpk", EncodePack(SamplePictures(), SampleWaves(), true));
+      gGame = 0;
+      InitResources();
+      std::filesystem::remove(name);
+      kinds[k](name);
+      try {
+        InitResources();
+        ADD_FAILURE() << "a special file must stop the machine";
+      } catch (const FatalStop& stop) {
+        EXPECT_NE(stop.message.find(std::string("\"") + name + "\" not loaded: not a regular file"),
+                  std::string::npos)
+            << stop.message;
+      }
+      ExpectSame(DXImageList, SamplePictures());
+      gFatalStopped = false;
+    }
+  }
+  alarm(0);
 }
 
 }  // namespace

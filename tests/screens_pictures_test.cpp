@@ -114,7 +114,7 @@ TEST_P(ScreenPicturesTest, EveryPictureOfTheReelScreenIsInThePack) {
     gState = 18;
     gStatusMsg = 13;
     for (int32_t type : {3, 9})
-      for (int32_t page = 0; page < HelpPages[gGame]; ++page) {
+      for (int32_t page = 0; page < kGames[gGame].helpPages; ++page) {
         gDenomType = type;
         gHelpPage = page;
         Expect("help page " + std::to_string(page) + m);
@@ -149,7 +149,7 @@ TEST_P(ScreenPicturesTest, EveryPictureOfTheReelScreenIsInThePack) {
   }
   for (int32_t& h : gReelHighlight) h = -1;
   for (const auto& [index, frame] : failures)
-    ADD_FAILURE() << GameTitles[gGame] << " picture " << index << " is missing (" << frame << ")";
+    ADD_FAILURE() << kGames[gGame].title << " picture " << index << " is missing (" << frame << ")";
 }
 
 TEST_P(ScreenPicturesTest, EverySoundOfTheReelScreenIsInThePack) {
@@ -157,12 +157,12 @@ TEST_P(ScreenPicturesTest, EverySoundOfTheReelScreenIsInThePack) {
   // 18, the big-win sounds 24 and 33 and VINTOR's hidden sound 34.
   const int sounds[] = {0, 1, 2, 3, 4, 5, 8, 12, 13, 14, 15, 16, 17, 18, 24, 33, 34};
   for (int s : sounds) {
-    ASSERT_LT(size_t(s), waves.size()) << GameTitles[GetParam()] << " sound " << s;
-    EXPECT_FALSE(waves[size_t(s)].samples.empty()) << GameTitles[GetParam()] << " sound " << s;
+    ASSERT_LT(size_t(s), waves.size()) << kGames[GetParam()].title << " sound " << s;
+    EXPECT_FALSE(waves[size_t(s)].samples.empty()) << kGames[GetParam()].title << " sound " << s;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, ScreenPicturesTest, ::testing::Range(0, 9),
-                         [](const ::testing::TestParamInfo<int>& i) { return std::string(GameTitles[i.param]); });
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(kGames[i.param].title); });
 
 }  // namespace

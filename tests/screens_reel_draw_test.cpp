@@ -239,28 +239,20 @@ TEST_F(ReelDrawTest, DenominationSpriteOfEachDenomination) {
 // In the 15-line mode line 9 lies on the right: it starts at the reel-0 row 16 pixels in and
 // ends at its right marker; line 8 starts at its left marker and ends at the reel-4 row.
 TEST_F(ReelDrawTest, PaylinePointsOfLeftAndRightSideLines) {
-  gGameLinesIndex = 1;
-  const int32_t g = 0, T = ReelAreaTops[g], h = RowHeights[g], P = ReelPitches[g], L = ReelAreaLefts[g];
-  auto row = [&](int32_t line, int32_t reel) {
-    return Paylines[line][reel] * h + h / 2 + 6 * LineOffsets[line] + T;
+  // QUENDAR: reels from x 41 at a pitch of 116, rows of 114 from y 71, markers at x 39 and 600.
+  const struct {
+    int32_t mode, line, point, x, y;
+  } cases[] = {
+      {1, 9, 0, 55, 116},  {1, 9, 1, 63, 116},  {1, 9, 7, 592, 344}, {1, 9, 8, 600, 344},
+      {1, 8, 0, 39, 261},  {1, 8, 2, 99, 248},  {1, 8, 3, 215, 362}, {1, 8, 4, 331, 362},
+      {1, 8, 5, 447, 362}, {1, 8, 6, 563, 248}, {1, 8, 8, 584, 248},
+      {0, 4, 8, 600, 375},  // the 9-line mode ends every line at its right marker
   };
-  EXPECT_EQ(LinePointX(9, 0), LineMarkerLefts[g] + 16);
-  EXPECT_EQ(LinePointX(9, 1), LineMarkerLefts[g] + 24);
-  EXPECT_EQ(LinePointY(9, 0), row(9, 0));
-  EXPECT_EQ(LinePointX(9, 8), LineMarkerRights[g]);
-  EXPECT_EQ(LinePointX(9, 7), LineMarkerRights[g] - 8);
-  EXPECT_EQ(LinePointY(9, 8), LineMarkerPositions[g][25 + 9].Y + 13);
-  EXPECT_EQ(LinePointX(8, 0), LineMarkerLefts[g]);
-  EXPECT_EQ(LinePointY(8, 0), LineMarkerPositions[g][25 + 8].Y + 13);
-  EXPECT_EQ(LinePointX(8, 8), LineMarkerRights[g] - 16);
-  EXPECT_EQ(LinePointY(8, 8), row(8, 4));
-  for (int32_t p = 2; p <= 6; ++p) {
-    EXPECT_EQ(LinePointX(8, p), P * (p - 2) + P / 2 + L);
-    EXPECT_EQ(LinePointY(8, p), row(8, p - 2));
+  for (const auto& c : cases) {
+    gGameLinesIndex = c.mode;
+    EXPECT_EQ(LinePointX(c.line, c.point), c.x) << "line " << c.line << " point " << c.point;
+    EXPECT_EQ(LinePointY(c.line, c.point), c.y) << "line " << c.line << " point " << c.point;
   }
-  gGameLinesIndex = 0;  // the 9-line mode ends every line at its right marker
-  EXPECT_EQ(LinePointX(4, 8), LineMarkerRights[g]);
-  EXPECT_EQ(LinePointY(4, 8), LineMarkerPositions[g][4].Y + 13);
 }
 
 // A single win record launches a floating amount only every third cycle, while the previous
@@ -306,7 +298,7 @@ TEST_F(ReelDrawTest, PulsingCellGrowsAndShrinks) {
   gGame = 7;  // flat reels: every row from the game's own list
   DXImageList[3] = plat::Picture::Filled(98, 86, 0x1234);
   gReelStrips[0][1] = 3;
-  const int32_t x = ReelAreaLefts[7] + ReelImageOffsets[7], y = ReelAreaTops[7] + RowHeights[7];
+  const int32_t x = kGames[7].reels.left + kGames[7].reels.imageOffset, y = kGames[7].reels.top + kGames[7].reels.rowHeight;
   struct Case {
     int32_t step, z;
   };
@@ -332,7 +324,7 @@ TEST_F(ReelDrawTest, PulsingCellGrowsAndShrinks) {
 // (a small negative scroll) shows the result rows a few pixels higher.
 TEST_F(ReelDrawTest, StripsScrollDownAndBounceUp) {
   gGame = 0;
-  const int32_t L = ReelAreaLefts[0], T = ReelAreaTops[0], h = RowHeights[0];
+  const int32_t L = kGames[0].reels.left, T = kGames[0].reels.top, h = kGames[0].reels.rowHeight;
   for (int r = 0; r < 5; ++r) {
     gReelStrips[r][0] = 4, gReelStrips[r][1] = 5, gReelStrips[r][2] = 6, gReelStrips[r][254] = 7;
     gReelScroll[r] = 0;

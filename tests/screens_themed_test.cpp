@@ -189,7 +189,7 @@ TEST_F(ThemedScreenTest, ReelHighlightsStandOnTheMarkedBonusSymbols) {
   gReelHighlight[3] = 13;
   gReelHighlight[4] = 5;  // no symbol 10 on this reel: nothing
   DrawReelHighlights();
-  const int32_t L = ReelAreaLefts[2], T = ReelAreaTops[2], P = ReelPitches[2], R = RowHeights[2];
+  const int32_t L = kGames[2].reels.left, T = kGames[2].reels.top, P = kGames[2].reels.pitch, R = kGames[2].reels.rowHeight;
   EXPECT_EQ(PictureAt(L + P + 7, T + 2 * R), 168);
   EXPECT_EQ(PictureAt(L + 3 * P + 7, T), 175);
   EXPECT_EQ(PictureAt(L + 4 * P + 7, T), -1);
@@ -199,7 +199,7 @@ TEST_F(ThemedScreenTest, ReelHighlightsStandOnTheMarkedBonusSymbols) {
   gReelHighlight[3] = 9;
   gReelHighlight[4] = -1;
   DrawReelHighlights();
-  const int32_t L1 = ReelAreaLefts[1], T1 = ReelAreaTops[1], P1 = ReelPitches[1], R1 = RowHeights[1];
+  const int32_t L1 = kGames[1].reels.left, T1 = kGames[1].reels.top, P1 = kGames[1].reels.pitch, R1 = kGames[1].reels.rowHeight;
   EXPECT_EQ(PictureAt(L1 + P1 + 4, T1 + 2 * R1), 130);
   EXPECT_EQ(PictureAt(L1 + 3 * P1 + 4, T1), 123);
   for (int32_t& h : gReelHighlight) h = -1;

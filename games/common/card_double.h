@@ -15,7 +15,7 @@ struct TCardLayout {
   int32_t firstX, stepX;
 };
 
-inline constexpr TCardLayout CardLayouts[9] = {
+inline constexpr TCardLayout CardLayouts[kGameCount] = {
     {}, {},
     {233, 180, 60, 150, 91, 134, 90, 100},   // TERBIN
     {194, 141, 63, 152, 91, 134, 96, 100},   // GLAVEN
@@ -34,7 +34,7 @@ struct TDoubleMeters {
   TScreenPoint win, liveBet, totalBet;
 };
 
-inline constexpr TDoubleMeters DoubleMeters[9] = {
+inline constexpr TDoubleMeters DoubleMeters[kGameCount] = {
     {}, {},
     {93, {100, 12}, {280, 12}, {322, 43}, 93, {442, 449}, {420, 12}, {580, 12}},   // TERBIN
     {90, {86, 18}, {246, 18}, {272, 45}, 90, {510, 437}, {402, 18}, {560, 18}},    // GLAVEN

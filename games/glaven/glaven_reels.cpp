@@ -1,6 +1,7 @@
 #include "games/glaven/glaven_reels.h"
 
 #include "cycle/reel_draw.h"
+#include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "games/reel_screens.h"
 #include "kernel/main_loop.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // The figure's first frame: its second picture set once the bet reaches the bonus bet.
-int32_t GlavenFigureFirstFrame() { return gBet * gLines < BonusBet() ? 437 : 449; }
+int32_t GlavenFigureFirstFrame() { return ShownBet() * ShownLines() < BonusBet() ? 437 : 449; }
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void DrawGlavenReels() {
   DrawAnimatedWinLine();
   DrawReelHighlights();
   if (DrawGlavenFigure) DrawGlavenFigure();
-  if (InFreeGames()) {
+  if (ShownInFreeGames()) {
     DrawImage(GlavenFigureFirstFrame(), 231, 375);
     DrawFreeGamesIndicator();
   }

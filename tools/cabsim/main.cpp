@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/fatal.h"
 #include "kernel/main_window.h"
 #include "kernel/registry.h"
 #include "presentation/resources.h"
@@ -53,38 +54,43 @@ int main() {
     if (w.empty() || w[0][0] == '#') continue;
     const std::string& cmd = w[0];
     if (cmd == "quit") break;
-    if (cmd == "key" && w.size() == 2) {
-      uint16_t key;
-      if (!ParseKey(w[1], key)) std::printf("error: bad key %s\n", w[1].c_str());
-      else form.FormKeyDown(key, 0);
-    } else if (cmd == "tick" && w.size() <= 2) {
-      long n = w.size() == 2 ? std::strtol(w[1].c_str(), nullptr, 10) : 1;
-      for (long i = 0; i < n && !backend.closeRequested; ++i)
-        if (backend.TimerEnabled()) form.Tick();
-    } else if (cmd == "get" && w.size() == 2) {
-      std::string v;
-      if (reg::Get(w[1], v)) std::printf("%s=%s\n", w[1].c_str(), v.c_str());
-      else std::printf("error: unknown name %s\n", w[1].c_str());
-    } else if (cmd == "set" && w.size() == 3) {
-      if (!reg::Set(w[1], w[2])) std::printf("error: cannot set %s to %s\n", w[1].c_str(), w[2].c_str());
-    } else if (cmd == "shot" && w.size() == 2) {
-      std::string error;
-      if (!plat::SavePng(backend.Back(), w[1], &error)) std::printf("error: %s\n", error.c_str());
-    } else if (cmd == "touch" && w.size() == 3) {
-      backend.mouseX = std::atoi(w[1].c_str());
-      backend.mouseY = std::atoi(w[2].c_str());
-      backend.mouseDown = true;
-    } else if (cmd == "release" && w.size() == 1) {
-      backend.mouseDown = false;
-    } else if (cmd == "load" && w.size() == 1) {
-      ShowLoadingAndLoad();
-    } else if (const reg::Command* c = reg::FindCommand(cmd)) {
-      bool ok = true;
-      std::string out = (*c)(std::vector<std::string>(w.begin() + 1, w.end()), ok);
-      if (!ok) std::printf("error: %s\n", out.c_str());
-      else if (!out.empty()) std::printf("%s\n", out.c_str());
-    } else {
-      std::printf("error: unknown command '%s' (%s)\n", line.c_str(), kHelp);
+    try {
+      if (cmd == "key" && w.size() == 2) {
+        uint16_t key;
+        if (!ParseKey(w[1], key)) std::printf("error: bad key %s\n", w[1].c_str());
+        else form.FormKeyDown(key, 0);
+      } else if (cmd == "tick" && w.size() <= 2) {
+        long n = w.size() == 2 ? std::strtol(w[1].c_str(), nullptr, 10) : 1;
+        for (long i = 0; i < n && !backend.closeRequested; ++i)
+          if (backend.TimerEnabled()) form.Tick();
+      } else if (cmd == "get" && w.size() == 2) {
+        std::string v;
+        if (reg::Get(w[1], v)) std::printf("%s=%s\n", w[1].c_str(), v.c_str());
+        else std::printf("error: unknown name %s\n", w[1].c_str());
+      } else if (cmd == "set" && w.size() == 3) {
+        if (!reg::Set(w[1], w[2])) std::printf("error: cannot set %s to %s\n", w[1].c_str(), w[2].c_str());
+      } else if (cmd == "shot" && w.size() == 2) {
+        std::string error;
+        if (!plat::SavePng(backend.Back(), w[1], &error)) std::printf("error: %s\n", error.c_str());
+      } else if (cmd == "touch" && w.size() == 3) {
+        backend.mouseX = std::atoi(w[1].c_str());
+        backend.mouseY = std::atoi(w[2].c_str());
+        backend.mouseDown = true;
+      } else if (cmd == "release" && w.size() == 1) {
+        backend.mouseDown = false;
+      } else if (cmd == "load" && w.size() == 1) {
+        ShowLoadingAndLoad();
+      } else if (const reg::Command* c = reg::FindCommand(cmd)) {
+        bool ok = true;
+        std::string out = (*c)(std::vector<std::string>(w.begin() + 1, w.end()), ok);
+        if (!ok) std::printf("error: %s\n", out.c_str());
+        else if (!out.empty()) std::printf("%s\n", out.c_str());
+      } else {
+        std::printf("error: unknown command '%s' (%s)\n", line.c_str(), kHelp);
+      }
+    } catch (const FatalStop& stop) {
+      // The red screen and the log have it, as on the cabinet; the runner goes on without ticks.
+      std::printf("fatal: %s\n", stop.message.c_str());
     }
     std::fflush(stdout);
   }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -7,6 +9,7 @@
 
 #include "money/lines.h"
 #include "money/screen.h"
+#include "platform/platform.h"
 #include "tools/combgen/combgen.h"
 
 namespace combgen {
@@ -63,7 +66,7 @@ int ClassBounds(const uint32_t* prizes, int n, int* bounds) {
 }
 
 void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32_t count,
-                    TCombTable& image) {
+                    TCombTable& image, LineList* list) {
   // Refreshes happen when the running seed count reaches a multiple of kRefreshEvery; at
   // position t a refresh sees the seeds before t.
   const uint32_t tFirst = kRefreshEvery - firstSeed % kRefreshEvery;
@@ -96,6 +99,15 @@ void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32
       PrizeEntry& e = entries[entryOf[p]];
       uint32_t& f = filled[entryOf[p]];
       if (f < e.n) positions[e.offset + f++] = i;
+    }
+  }
+  if (list) {
+    list->line = line;
+    list->prizes.clear();
+    list->prizes.reserve(entries.size());
+    for (const PrizeEntry& e : entries) {
+      PrizeSeeds& p = list->prizes.emplace_back(PrizeSeeds{e.value, std::vector<uint32_t>(e.n)});
+      for (uint32_t k = 0; k < e.n; ++k) p.seeds[k] = firstSeed + positions[e.offset + k];
     }
   }
 
@@ -197,12 +209,16 @@ struct Generator::State {
     std::once_flag allocated;
     std::unique_ptr<uint16_t[]> prizes;
     std::atomic<int> chunksLeft{0};
+    std::atomic<uint32_t> seedsDone{0};
   };
   std::unique_ptr<Line[]> lines;
   std::atomic<size_t> next{0};
   std::atomic<bool> stop{false};
   std::atomic<uint64_t> seedsDone{0};
   std::atomic<int> linesDone{0};
+  std::atomic<int> currentLine{-1};
+  mutable std::mutex listLock;
+  std::shared_ptr<const LineList> lastList;
   bool started = false;
 };
 
@@ -211,7 +227,7 @@ Generator::Generator(Config config) : s_(std::make_unique<State>()) {
   if (config.seedsPerLine == 0) config.seedsPerLine = 1;
   config.lineCounts = std::clamp(config.lineCounts, 1, kCombLines);
   s.config = config;
-  s.threads = config.threads ? config.threads : std::max(1u, std::thread::hardware_concurrency());
+  s.threads = config.threads ? config.threads : plat::UsableProcessors();
   s.lines = std::make_unique<State::Line[]>(size_t(config.lineCounts));
   // The heaviest line counts first, so their tables are built while others are still evaluated.
   for (int line = config.lineCounts - 1; line >= 0; --line) {
@@ -233,7 +249,6 @@ bool Generator::Run(TCombTable& image) {
     s.started = true;
   }
   s.next = 0;
-  const uint16_t* linePay = LinePayTable().data();
   auto worker = [&] {
     for (;;) {
       if (s.stop.load(std::memory_order_relaxed)) return;
@@ -242,18 +257,24 @@ bool Generator::Run(TCombTable& image) {
       if (s.chunkDone[i].load()) continue;
       const State::Chunk& c = s.chunks[i];
       State::Line& line = s.lines[c.line];
+      s.currentLine.store(c.line, std::memory_order_relaxed);
       std::call_once(line.allocated,
                      [&] { line.prizes = std::make_unique<uint16_t[]>(s.config.seedsPerLine); });
       const uint32_t firstSeed = uint32_t(c.line) * s.config.seedsPerLine;
       uint16_t* out = line.prizes.get();
-      for (uint32_t k = c.begin; k < c.end; ++k) {
-        int32_t prize = FastPrize(firstSeed + k, c.line, linePay);
-        out[k] = prize > kMaxPrize ? kNoPrize : uint16_t(prize);
-      }
+      EvaluateSeeds(firstSeed, c.begin, c.end, c.line, out);
       s.chunkDone[i] = true;
       s.seedsDone.fetch_add(c.end - c.begin);
+      line.seedsDone.fetch_add(c.end - c.begin);
       if (line.chunksLeft.fetch_sub(1) == 1) {
-        BuildLineTable(c.line, firstSeed, out, s.config.seedsPerLine, image);
+        if (s.config.keepLists) {
+          auto list = std::make_shared<LineList>();
+          BuildLineTable(c.line, firstSeed, out, s.config.seedsPerLine, image, list.get());
+          std::lock_guard<std::mutex> lock(s.listLock);
+          s.lastList = std::move(list);
+        } else {
+          BuildLineTable(c.line, firstSeed, out, s.config.seedsPerLine, image);
+        }
         line.prizes.reset();
         s.linesDone.fetch_add(1);
       }
@@ -274,6 +295,55 @@ uint64_t Generator::SeedsTotal() const {
 }
 int Generator::LineCountsDone() const { return s_->linesDone.load(); }
 bool Generator::Done() const { return s_->linesDone.load() == s_->config.lineCounts; }
+uint32_t Generator::LineSeedsDone(int line) const {
+  return line >= 0 && line < s_->config.lineCounts ? s_->lines[line].seedsDone.load() : 0;
+}
+uint32_t Generator::SeedsPerLine() const { return s_->config.seedsPerLine; }
+int Generator::LineCounts() const { return s_->config.lineCounts; }
+int Generator::CurrentLine() const { return s_->currentLine.load(std::memory_order_relaxed); }
+std::shared_ptr<const LineList> Generator::LastList() const {
+  std::lock_guard<std::mutex> lock(s_->listLock);
+  return s_->lastList;
+}
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+  bool havePath = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--threads" || arg.rfind("--threads=", 0) == 0) {
+      std::string value;
+      if (arg == "--threads") {
+        if (i + 1 >= argc) {
+          error = "--threads needs a number";
+          return false;
+        }
+        value = argv[++i];
+      } else {
+        value = arg.substr(10);
+      }
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long n = std::strtoul(value.c_str(), &end, 10);
+      if (value.empty() || value[0] == '-' || *end != '\0' || errno == ERANGE || n < 1 || n > 1024) {
+        error = "--threads takes a whole number from 1 to 1024, not \"" + value + "\"";
+        return false;
+      }
+      options.threads = unsigned(n);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + arg;
+      return false;
+    } else if (havePath) {
+      error = "only one output file may be given";
+      return false;
+    } else {
+      options.path = arg;
+      havePath = true;
+    }
+  }
+  return true;
+}
 
 bool WriteCombinationFile(const TCombTable& image, const std::string& path, std::string& error) {
   const std::string temp = path + ".tmp";

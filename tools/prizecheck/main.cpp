@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "money/counters.h"
-#include "money/random.h"
-#include "platform/platform.h"
 #include "tools/prizecheck/prizecheck.h"
 
 int main(int argc, char** argv) {
@@ -17,11 +14,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: prizecheck N   (N passes)\n");
     return 2;
   }
-  // Seeded as the cabinet seeds it; with no lines chosen yet, one line as once credit arrives.
-  uint64_t counter = plat::PerformanceCounter();
-  RandSeed = uint32_t(counter ? counter : plat::Milliseconds());
-  if (gLines == 0) gLines = 1;
-
+  prizecheck::PrepareMachine();
   prizecheck::Checker checker;
   checker.Run(passes);
   std::printf("gIn: %s\n", checker.InText().c_str());

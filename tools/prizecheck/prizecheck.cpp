@@ -3,8 +3,16 @@
 #include <cstdio>
 
 #include "money/counters.h"
+#include "money/random.h"
+#include "platform/platform.h"
 
 namespace prizecheck {
+
+void PrepareMachine() {
+  const uint64_t counter = plat::PerformanceCounter();
+  RandSeed = uint32_t(counter ? counter : plat::Milliseconds());
+  if (gLines == 0) gLines = 1;
+}
 
 Checker::Checker() : book_{gIn, gOut, gPrize, gSaleAvPrize} {}
 

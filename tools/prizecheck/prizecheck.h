@@ -9,6 +9,10 @@
 
 namespace prizecheck {
 
+// The machine as the checker finds it: the generator seeded as the cabinet seeds it and, with no
+// lines chosen yet, one line as once credit arrives.
+void PrepareMachine();
+
 class Checker {
  public:
   // Starts from copies of the machine's gIn, gOut, gPrize and carried fraction; the machine's
