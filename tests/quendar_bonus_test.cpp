@@ -26,7 +26,7 @@ class QuendarBonusTest : public QuendarTest {
     QuendarTest::SetUp();
     gPrize = 0;
     StoreSaveCounters();
-    saved = 0;
+    saved = Committed() = 0;
   }
   // Enters the first bonus as the trigger hook does.
   void EnterBonusA() {
@@ -269,7 +269,7 @@ TEST_F(QuendarBonusTest, ASeededBonusFromTheTriggerToStateEleven) {
   for (const int32_t r : {0, 2, 4}) gReelStrips[r][1] = 10;
   gPrize = 30;
   StoreSaveCounters();
-  saved = 30;
+  saved = Committed() = 30;
   gAvPrize = 2000;  // the pool as payout control left it for the bonus
   RandSeed = 777;
   gState = gPrevState = 14;

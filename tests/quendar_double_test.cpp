@@ -115,7 +115,7 @@ TEST_F(QuendarTest, EachOutcomeSavesWhereItSaysAndLeavesThePoolAlone) {
     gAvPrize = 777;
     gPrize = 40;
     StoreSaveCounters();
-    saved = 40;
+    saved = Committed() = 40;
     gState = gPrevState = 6452;
     gStateTicks = 0;
     log.clear();

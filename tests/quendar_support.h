@@ -20,7 +20,6 @@
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
-#include "platform/db.h"
 #include "platform/mixer.h"
 #include "platform/pictures.h"
 #include "presentation/countup.h"
@@ -80,29 +79,28 @@ class QuendarTest : public ::testing::Test {
     gVolume = 7;
     DXImageList.assign(400, plat::Picture());
     for (int i = 0; i < 400; ++i) DXImageList[size_t(i)] = plat::Picture::Filled(20, 20, uint16_t(kBlockTag | i));
+    StoreWatchCounterCommits(Watch);
     StoreSaveCounters();
-    saved = gPrize;
+    Committed() = saved = gPrize;
   }
   void TearDown() override {
     StopAllSounds();
     SetWaveList({});
     DXImageList.clear();
-    reader.reset();
+    StoreWatchCounterCommits(nullptr);
     StoreClose();
     gState = gPrevState = 0;
     gStateTicks = 0;
     gFadeNext = false;
   }
 
-  // The win as the store holds it now, read through a second connection.
-  uint32_t StoredPrize() {
-    std::string error;
-    if (!reader) reader = plat::Db::Open("selvaris.db", error);
-    std::vector<std::vector<int64_t>> rows;
-    auto& db = reader;
-    if (!db || !db->Query("SELECT value FROM counters WHERE id = 3", {}, rows, error) || rows.empty()) return ~0u;
-    return uint32_t(rows[0][0]);
+  // The win of the last commit of the counters that reached the store.
+  static uint32_t& Committed() {
+    static uint32_t prize;
+    return prize;
   }
+  static void Watch(const uint32_t (&committed)[4]) { Committed() = committed[3]; }
+  static uint32_t StoredPrize() { return Committed(); }
 
   // The picture the last frame shows at (x, y); -1 for none of the blocks.
   int PictureAt(int x, int y) {
@@ -139,7 +137,6 @@ class QuendarTest : public ::testing::Test {
   // A key press read by the next tick.
   void Press(uint16_t key) { gLastKey = key; }
 
-  std::unique_ptr<plat::Db> reader;
   std::vector<std::string> log;
   uint16_t lastState = 0xFFFF;
   uint32_t saved = 0;
