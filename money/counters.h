@@ -23,4 +23,7 @@ int32_t MaxTotalBet();
 int32_t BonusBet();
 bool BonusBetReached();
 bool CanBetTimes(int32_t k);
-void CheckCounters();  // repairs a damaged pool or damaged in/out counters
+void CheckCounters();
+// The counters started again at money in and out, with no credit, win or operator credit and an
+// empty game history; handed to the store at once.
+void ResetMoneyCounters(uint32_t in, uint32_t out);  // repairs a damaged pool or damaged in/out counters
