@@ -1,4 +1,6 @@
-#include "assets/gen/figures.h"
+// Picture kinds of the scenes with figures: scrolling sky bands, stage backgrounds with a
+// see-through sky, a juggler drawn in parts, thrown fruit, birds, and the pieces of a climbing
+// wall and a swinging pointer.
 
 #include <algorithm>
 #include <cmath>
@@ -8,44 +10,18 @@
 #include <sstream>
 #include <vector>
 
-#include "assets/gen/art.h"
+#include "assets/gen/kinds.h"
 
 namespace gen {
 namespace {
 
-using Figure = std::function<void(cairo_t*, const Manifest&, const Item&, int frame, int n, bool& keyed)>;
-
-// "a,b/c,d/...": groups of numbers.
-std::vector<std::vector<double>> Groups(const std::string& s) {
-  std::vector<std::vector<double>> out;
-  std::stringstream ss(s);
-  std::string g;
-  while (std::getline(ss, g, '/')) {
-    std::vector<double> v;
-    std::stringstream gs(g);
-    std::string part;
-    while (std::getline(gs, part, ','))
-      try {
-        v.push_back(std::stod(part));
-      } catch (...) {
-      }
-    out.push_back(v);
-  }
-  return out;
-}
-
-// The point "x,y" of an option; def when absent.
+// The point "x,y" of an option, left as it is when absent.
 void Point(const Item& it, const std::string& key, double& x, double& y) {
   auto g = Groups(it.Opt(key));
   if (!g.empty() && g[0].size() >= 2) {
-    x = g[0][0];
-    y = g[0][1];
+    x = Field(g[0], 0);
+    y = Field(g[0], 1);
   }
-}
-
-Rgb Col(const Manifest& m, const Item& it, const std::string& key, const std::string& def) {
-  const std::string v = it.Opt(key, def);
-  return v.size() == 7 && v[0] == '#' ? ParseColour(v) : m.theme.Get(v);
 }
 
 struct Rng {
@@ -103,7 +79,7 @@ void Cloud(cairo_t* cr, double x, double y, double s, Rgb c, double alpha) {
 // seamlessly by its own width.
 void Sky(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
   keyed = false;
-  const Rgb top = Col(m, it, "from", "#6ec6ff"), bottom = Col(m, it, "to", "#ffd1e8");
+  const Rgb top = Colour(m, it, "from", "#6ec6ff"), bottom = Colour(m, it, "to", "#ffd1e8");
   SetLinearSource(cr, 0, 0, 0, it.h, {{0, top}, {1, bottom}});
   cairo_paint(cr);
   Rng rnd(int(it.Num("seed", it.first)));
@@ -401,12 +377,12 @@ void ThrownFruit(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, b
   double cx = it.w / 2.0, cy = it.h / 2.0;
   auto g = Groups(it.Opt("centres"));
   if (size_t(f) < g.size() && g[size_t(f)].size() >= 2) {
-    cx = g[size_t(f)][0];
-    cy = g[size_t(f)][1];
+    cx = Field(g[size_t(f)], 0);
+    cy = Field(g[size_t(f)], 1);
   }
   const double s = it.Num("size", 34);
   const double turn = it.Num("turn", 0.6);
-  Fruit(cr, it.Opt("shape", "orange"), cx, cy, s, f * turn, Col(m, it, "colour", "#fb8c00"),
+  Fruit(cr, it.Opt("shape", "orange"), cx, cy, s, f * turn, Colour(m, it, "colour", "#fb8c00"),
         m.theme.Get("accent"));
   if (it.Opt("streak") == "1" && n > 1) {  // a speed streak behind the fruit
     cairo_new_path(cr);
@@ -425,7 +401,7 @@ void Bird(cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keye
     cairo_translate(cr, w, 0);
     cairo_scale(cr, -1, 1);
   }
-  const Rgb body = Col(m, it, "colour", "#ffffff");
+  const Rgb body = Colour(m, it, "colour", "#ffffff");
   const double wy = f % 2 ? h * 0.9 : h * 0.1;
   for (double side : {-1.0, 1.0}) {
     cairo_new_path(cr);
@@ -584,7 +560,7 @@ void ClimbScreen(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool&
 // A closed crate of the wall; frame f moves a glint across it.
 void Crate(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
   keyed = false;
-  const Rgb c = Col(m, it, "colour", "panel");
+  const Rgb c = Colour(m, it, "colour", "panel");
   SetColour(cr, Darker(c, 0.6));
   cairo_paint(cr);
   RoundedRect(cr, 3, 3, it.w - 6, it.h - 6, 8);
@@ -604,7 +580,7 @@ void Crate(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& k
 // A crate bursting open: a flash and flying splinters, over frames 0 to n - 1.
 void Burst(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
   keyed = true;
-  const Rgb c = Col(m, it, "colour", "panel");
+  const Rgb c = Colour(m, it, "colour", "panel");
   const double u = n > 1 ? double(f) / (n - 1) : 1;
   cairo_new_path(cr);
   cairo_arc(cr, it.w / 2.0, it.h / 2.0, 10 + 40 * u, 0, 2 * M_PI);
@@ -736,8 +712,8 @@ void PulseSign(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, boo
   CentredText(cr, it.text, it.w / 2.0, it.h / 2.0, it.h * 0.5, {1, 1, 1}, {0, 0, 0}, 2);
 }
 
-const std::map<std::string, Figure>& Figures() {
-  static const std::map<std::string, Figure> figures = {
+const std::map<std::string, Kind>& Figures() {
+  static const std::map<std::string, Kind> figures = {
       {"sky", Sky},       {"stage", Stage},   {"juggler", Juggler},         {"fruit", ThrownFruit},
       {"bird", Bird},     {"climber", Climber}, {"wall", Wall},           {"climbscreen", ClimbScreen},
       {"crate", Crate},   {"burst", Burst},   {"swingscreen", SwingScreen}, {"pointer", Pointer},
@@ -748,16 +724,9 @@ const std::map<std::string, Figure>& Figures() {
 
 }  // namespace
 
-bool RenderFigure(const Manifest& m, const Item& it, int frame, plat::Picture& out) {
-  auto f = Figures().find(it.kind);
-  if (f == Figures().end()) return false;
-  Canvas c(it.w, it.h);
-  bool keyed = true;
-  cairo_save(c.cr());
-  f->second(c.cr(), m, it, frame, it.last - it.first + 1, keyed);
-  cairo_restore(c.cr());
-  out = c.ToPicture(keyed);
-  return true;
+const Kind* FindFigureKind(const std::string& name) {
+  auto f = Figures().find(name);
+  return f == Figures().end() ? nullptr : &f->second;
 }
 
 }  // namespace gen

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "assets/gen/cards.h"
-#include "assets/gen/figures.h"
 #include "money/lines.h"
 
 namespace gen {
@@ -686,7 +685,6 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
     out = plat::Picture();
     return true;
   }
-  if (RenderFigure(m, it, frame, out)) return true;
   // area=x,y,w,h: the picture is drawn in that part only and the rest stays see-through, for
   // pictures placed partly over the reels.
   double area[4];
@@ -728,6 +726,7 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
   }
   auto k = Kinds().find(it.kind);
   const Kind* kind = k != Kinds().end() ? &k->second : FindSceneKind(it.kind);
+  if (!kind) kind = FindFigureKind(it.kind);
   if (!kind) {
     error = m.path + ":" + std::to_string(it.line) + ": unknown kind " + it.kind;
     return false;
