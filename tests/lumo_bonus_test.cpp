@@ -27,15 +27,10 @@ using cycle_support::ReadStore;
 constexpr uint16_t kEnter = 13;
 constexpr uint32_t kTotalBet = 10;  // money units: 2 credits a line on 5 lines, 1 a credit
 
-class LumoBonusTest : public cycle_support::CabinetTest {
+class LumoBonusTest : public cycle_support::DrawnCabinetTest {
  protected:
   void SetUp() override {
-    CabinetTest::SetUp();
-    hs.backend.canDraw = true;  // the screens draw from the generator; draw as the cabinet does
-    plat::WaveList w(40);
-    for (auto& s : w) s.samples.assign(22000, 1000);
-    SetWaveList(std::move(w));
-    gVolume = 7;
+    DrawnCabinetTest::SetUp();
     gIn = 1000000;
     gCredit = 500;
     gPrize = 30;  // the spin's win before the bonus
@@ -43,13 +38,6 @@ class LumoBonusTest : public cycle_support::CabinetTest {
     gLines = 5;
     gTotalBet = 10;
     StoreSaveCounters();
-  }
-  void TearDown() override {
-    StopAllSounds();
-    SetWaveList({});
-    DXImageList.clear();
-    gTouchRaw = false;
-    CabinetTest::TearDown();
   }
   // The trigger's SetState(1100): the bonus runs from this tick.
   void Enter(uint16_t state, uint32_t pool) {

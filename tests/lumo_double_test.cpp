@@ -33,15 +33,10 @@ uint32_t SeedWhoseThrow(bool wins) {
   }
 }
 
-class LumoDoubleTest : public cycle_support::CabinetTest {
+class LumoDoubleTest : public cycle_support::DrawnCabinetTest {
  protected:
   void SetUp() override {
-    CabinetTest::SetUp();
-    hs.backend.canDraw = true;  // the screen draws from the generator; draw as the cabinet does
-    plat::WaveList w(40);
-    for (auto& s : w) s.samples.assign(22000, 1000);
-    SetWaveList(std::move(w));
-    gVolume = 7;
+    DrawnCabinetTest::SetUp();
     gIn = 1000000000;
     gCredit = 1000;
     gPrize = 40;
@@ -51,12 +46,6 @@ class LumoDoubleTest : public cycle_support::CabinetTest {
     ReplayNewGame();
     gState = gPrevState = 30;
     gStateTicks = 0;
-  }
-  void TearDown() override {
-    StopAllSounds();
-    SetWaveList({});
-    gTouchRaw = false;
-    CabinetTest::TearDown();
   }
 
   struct Heard {

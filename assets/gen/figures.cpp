@@ -600,6 +600,23 @@ void Burst(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& k
   }
 }
 
+// A woven basket 100 wide centred on x, its rim 20 below y.
+void BasketShape(cairo_t* cr, double x, double y, Rgb c) {
+  cairo_save(cr);
+  cairo_translate(cr, x - 50, y);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 20);
+  cairo_line_to(cr, 100, 20);
+  cairo_line_to(cr, 86, 80);
+  cairo_line_to(cr, 14, 80);
+  cairo_close_path(cr);
+  SetColour(cr, c);
+  cairo_fill(cr);
+  for (int k = 0; k < 4; ++k)
+    Stroke(cr, {{4.0 + k * 3, 34.0 + k * 14}, {96.0 - k * 3, 34.0 + k * 14}}, 2, Darker(c, 0.4));
+  cairo_restore(cr);
+}
+
 // The swinging bonus: tent stripes, two baskets on their stands and the pointer's base.
 void SwingScreen(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
   keyed = false;
@@ -622,18 +639,7 @@ void SwingScreen(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool&
   CentredText(cr, "25, 50 OR 75 TOTAL BETS", 400, 72, 16, m.theme.Get("text"), {0, 0, 0}, 2);
   for (double bx : {210.0, 429.0}) {  // the baskets' stands and empty baskets
     Stroke(cr, {{bx, 330}, {bx, 350}}, 6, {0.5, 0.32, 0.12});
-    cairo_save(cr);
-    cairo_translate(cr, bx - 50, 250);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 20);
-    cairo_line_to(cr, 100, 20);
-    cairo_line_to(cr, 86, 80);
-    cairo_line_to(cr, 14, 80);
-    cairo_close_path(cr);
-    SetColour(cr, {0.72, 0.48, 0.2});
-    cairo_fill(cr);
-    for (int k = 0; k < 4; ++k) Stroke(cr, {{4.0 + k * 3, 34.0 + k * 14}, {96.0 - k * 3, 34.0 + k * 14}}, 2, {0.45, 0.28, 0.1});
-    cairo_restore(cr);
+    BasketShape(cr, bx, 250, {0.72, 0.48, 0.2});
   }
   Circle(cr, 320, 470, 14, m.theme.Get("accent"), 2);
   (void)it;
@@ -679,17 +685,7 @@ void Basket(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keye
       Stroke(cr, {{bx + 20 * std::cos(a), by + 40 + 20 * std::sin(a)},
                   {bx + 52 * std::cos(a), by + 40 + 46 * std::sin(a)}}, 3, m.theme.Get("accent"));
     }
-  cairo_save(cr);
-  cairo_translate(cr, bx - 50, by);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, 20);
-  cairo_line_to(cr, 100, 20);
-  cairo_line_to(cr, 86, 80);
-  cairo_line_to(cr, 14, 80);
-  cairo_close_path(cr);
-  SetColour(cr, full ? Rgb{0.85, 0.6, 0.25} : Rgb{0.4, 0.36, 0.34});
-  cairo_fill(cr);
-  cairo_restore(cr);
+  BasketShape(cr, bx, by, full ? Rgb{0.85, 0.6, 0.25} : Rgb{0.4, 0.36, 0.34});
   if (full) {
     for (int k = 0; k < 9; ++k)
       Circle(cr, bx - 34 + (k % 5) * 17 + (k / 5) * 8, by + 18 - (k / 5) * 12, 8, {1, 0.82, 0.2}, 1.2, {0.6, 0.4, 0});
