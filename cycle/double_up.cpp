@@ -59,9 +59,7 @@ void DoubleWonLamps(uint32_t t) {
   else LampsOff();
 }
 
-bool DoubleRedealOffered() {
-  return int64_t(gBet) * gLines >= BonusBetValues[size_t(gBonusBetIndex) & 7] && !gDoubleRedealUsed;
-}
+bool DoubleRedealOffered() { return RedealOffered(kCards); }
 
 void SaveLostWin() {
   // A power-off from here on must find the gambled win gone.
@@ -145,6 +143,10 @@ void CloseAll(const TDoubleKind& k) {
 
 }  // namespace
 
+bool RedealOffered(const TDoubleKind& k) {
+  return int64_t(gBet) * gLines >= BonusBetValues[size_t(gBonusBetIndex) & 7] && !*k.redealUsed;
+}
+
 void DoubleDealTick(const TDoubleKind& k) {
   const uint32_t t = gStateTicks;
   LampsOff();
@@ -155,7 +157,7 @@ void DoubleDealTick(const TDoubleKind& k) {
 
 void DoubleChoiceTick(const TDoubleKind& k) {
   const uint32_t t = gStateTicks;
-  const bool redeal = BonusBetReached() && !*k.redealUsed;
+  const bool redeal = RedealOffered(k);
   gStatusMsg = redeal ? kStatusPickOrDeal : kStatusPickCard;
   DoubleChoiceLamps(t, redeal);
   bool chosen = false;

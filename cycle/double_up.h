@@ -59,6 +59,8 @@ struct TDoubleKind {
 };
 extern const TDoubleKind kCards;
 
+// The total bet reaches the BONUS BET setting and this double-up has not used its re-deal.
+bool RedealOffered(const TDoubleKind& k);
 // The states 51 to 58 of a double-up of this kind, one tick each.
 void DoubleDealTick(const TDoubleKind& k);
 void DoubleChoiceTick(const TDoubleKind& k);

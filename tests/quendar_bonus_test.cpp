@@ -46,7 +46,7 @@ class QuendarBonusTest : public QuendarTest {
   }
   // Enters the second bonus and plays one turn on the left up to the turn's end.
   void PlayTurn() {
-    if (gState != 6701) ASSERT_TRUE(TickUntil(6701, 200));
+    if (gState != 6701) { ASSERT_TRUE(TickUntil(6701, 200)); }
     Tick();
     Press('1');
     Tick();
