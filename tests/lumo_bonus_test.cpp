@@ -356,11 +356,7 @@ TEST(LumoBonusScreens, EveryPictureAndSoundIsInThePack) {
   gLines = 9;
   std::map<int, std::string> failures;
   auto expect = [&](void (*draw)(), const std::string& what) {
-    plat::Surface& s = scope.backend.Back();
-    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
-    draw();
-    const int missing = picture_probe::MissingOnScreen(s);
-    if (missing >= 0 && !failures.count(missing)) failures[missing] = what;
+    picture_probe::NoteMissing(scope.backend.Back(), draw, what, failures);
   };
   for (uint16_t st = 1100; st <= 1107; ++st)
     for (int32_t level : {0, 2, 4})

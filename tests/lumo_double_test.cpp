@@ -286,11 +286,7 @@ TEST(LumoDoubleScreen, EveryPictureIsInThePack) {
   gDenom = 1;
   std::map<int, std::string> failures;
   auto expect = [&](const std::string& what) {
-    plat::Surface& s = scope.backend.Back();
-    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
-    DrawLumoDouble();
-    const int missing = picture_probe::MissingOnScreen(s);
-    if (missing >= 0 && !failures.count(missing)) failures[missing] = what;
+    picture_probe::NoteMissing(scope.backend.Back(), DrawLumoDouble, what, failures);
   };
   for (uint16_t st = 1150; st <= 1155; ++st)
     for (int32_t frame = 0; frame <= 23; ++frame)
