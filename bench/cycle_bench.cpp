@@ -20,7 +20,7 @@
 #include "money/screen.h"
 #include "platform/platform.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

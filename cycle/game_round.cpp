@@ -23,7 +23,7 @@
 #include "presentation/countup.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

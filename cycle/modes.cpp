@@ -14,7 +14,7 @@
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "money/counters.h"
@@ -23,7 +23,7 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 #include "service/cash_history.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gHelpPage = 0;
 REGISTER_VAR(gHelpPage);

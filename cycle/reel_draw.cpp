@@ -17,7 +17,7 @@
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gStatusMsg;
 bool gWinLinesReady;

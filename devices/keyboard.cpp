@@ -1,6 +1,6 @@
 #include "devices/keyboard.h"
 
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/registry.h"
 #include "devices/cabinet_io.h"
 #include "devices/lamps.h"

@@ -8,7 +8,7 @@
 #include "money/counters.h"
 #include "money/screen.h"
 #include "platform/platform.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "devices/keyboard.h"
-#include "kernel/draw_dispatch.h"
+#include "cabinet/draw_dispatch.h"
 #include "kernel/fatal.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/registry.h"
 #include "devices/alarm.h"
 #include "devices/bill_acceptor.h"
@@ -19,7 +19,7 @@
 #include "kernel/touch.h"
 #include "kernel/store.h"
 #include "money/counters.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 uint16_t gState;
 uint16_t gPrevState;

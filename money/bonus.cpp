@@ -6,7 +6,7 @@
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 bool gBonusDecided;
 REGISTER_VAR(gBonusDecided);

@@ -6,7 +6,7 @@
 
 #include "kernel/fatal.h"
 #include "kernel/log.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"

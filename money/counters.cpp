@@ -4,7 +4,7 @@
 #include "kernel/log.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 uint32_t gIn;
 uint32_t gOut;

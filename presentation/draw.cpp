@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gCellImages[5][3] = {};
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 
 TCashRecord gBillHistory[kCashHistorySize];
 TCashRecord gHandoutHistory[kCashHistorySize];

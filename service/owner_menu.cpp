@@ -13,7 +13,7 @@
 #include "platform/drives.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "service/update.h"
 
 // The settings record is handed to the store by the service mode's unit when it is linked in.

@@ -12,7 +12,7 @@
 #include "presentation/resources.h"
 #include "service/cash_history.h"
 #include "service/owner_menu.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "money/counters.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "kernel/log.h"
 #include "kernel/store.h"
 #include "money/counters.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
 #include "money/counters.h"
@@ -27,7 +27,7 @@
 #include "money/screen.h"
 #include "platform/db.h"
 #include "presentation/countup.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 #include "tools/combgen/combgen.h"
 

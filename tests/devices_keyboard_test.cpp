@@ -8,7 +8,7 @@
 #include "devices/cabinet_io.h"
 #include "devices/keyboard.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/registry.h"
 #include "kernel/touch.h"
 #include "money/random.h"

@@ -15,7 +15,7 @@
 #include "games/common/free_games.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "platform/mixer.h"
 #include "money/counters.h"
@@ -23,7 +23,7 @@
 #include "presentation/pack_format.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 #include "cycle/game_dispatch.h"
 

@@ -7,7 +7,7 @@
 
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
 #include "money/counters.h"

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "devices/keyboard.h"
-#include "kernel/draw_dispatch.h"
+#include "cabinet/draw_dispatch.h"
 #include "kernel/fatal.h"
 #include "kernel/log.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/counters.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

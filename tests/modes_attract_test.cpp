@@ -19,7 +19,7 @@
 #include "money/random.h"
 #include "money/screen.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "presentation/pack_format.h"
 #include "presentation/resources.h"
 #include "service/cash_history.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 extern "C" void v18();

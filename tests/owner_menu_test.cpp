@@ -18,7 +18,7 @@
 #include "presentation/resources.h"
 #include "presentation/sound.h"
 #include "service/owner_menu.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "service/update.h"
 #include "test_support.h"
 #include "tools/mkpackage/mkpackage.h"

@@ -10,7 +10,7 @@
 #include "money/random.h"
 #include "money/screen.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The cabinet program: the main window on the SDL window backend.
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "platform/platform.h"
 
 int main() {

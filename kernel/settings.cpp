@@ -1,4 +1,4 @@
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 #include "kernel/registry.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
