@@ -12,6 +12,7 @@
 #include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "kernel/fade.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"

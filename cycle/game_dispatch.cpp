@@ -51,7 +51,6 @@ void CallScreen(Proc proc) {
 
 }  // namespace
 
-int32_t CurrentGame() { return ValidGame(gGame); }
 
 void DrawGameReels() { CallScreen(Current().reels); }
 void DrawGameDouble() { CallScreen(Current().dbl); }

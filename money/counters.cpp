@@ -1,6 +1,5 @@
 #include "money/counters.h"
 
-#include "cycle/replay.h"
 #include "kernel/log.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
@@ -42,7 +41,13 @@ int32_t BonusBet() { return BonusBetValues[gBonusBetIndex]; }
 bool BonusBetReached() { return gBet * gLines >= BonusBet(); }
 bool CanBetTimes(int32_t k) { return int64_t(gBet) * k <= int64_t(MoneyToCredits(gCredit)); }
 
-void CheckCounters() {
+void CreditMoneyIn(uint32_t roubles) {
+  if (roubles == 0) return;
+  if (gCredit == 0) gLastWin = 0;
+  gCredit += uint32_t(RoublesToMoney(roubles));
+}
+
+bool CheckCounters() {
   if (gAvPrize > 2000000u) {
     gAvPrize = 0;
     LogAdd("avprize out of order");
@@ -55,7 +60,8 @@ void CheckCounters() {
     gPrize = 0;
     gKeyIn = 0;
     gLastWin = 0;
-    ReplayInit();
     StoreSaveCounters();
+    return true;
   }
+  return false;
 }

@@ -17,6 +17,7 @@
 #include "devices/cabinet_io.h"
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "cabinet/main_window.h"
 #include "kernel/store.h"

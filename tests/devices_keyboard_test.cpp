@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/settings.h"
 #include "devices/cabinet_io.h"
 #include "devices/keyboard.h"
 #include "kernel/main_loop.h"

@@ -12,11 +12,12 @@
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/counters.h"
-#include "service/cash_history.h"
+#include "money/cash_history.h"
 #include "kernel/settings.h"
 #include "test_support.h"
 

@@ -9,6 +9,7 @@
 #include "cycle/reel_draw.h"
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "cabinet/main_window.h"
 #include "kernel/store.h"

@@ -14,6 +14,7 @@
 #include "devices/keyboard.h"
 #include "games/common/free_games.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "cabinet/main_window.h"
 #include "kernel/store.h"

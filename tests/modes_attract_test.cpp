@@ -12,6 +12,7 @@
 #include "cycle/spin.h"
 #include "devices/key_reader.h"
 #include "devices/keyboard.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "kernel/store.h"
 #include "money/counters.h"

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "kernel/settings.h"
 #include "kernel/fatal.h"
 #include "kernel/log.h"
 #include "cabinet/main_window.h"
