@@ -30,12 +30,8 @@
 #include "kernel/settings.h"
 #include "platform/platform.h"
 
-std::string gBuildDate = "not defined";
-double gStartTime = 0.0;
 TForm1* Form1 = nullptr;
 
-REGISTER_VAR(gStartTime);
-REGISTER_VAR(gBuildDate);
 
 namespace {
 

@@ -5,8 +5,6 @@
 
 #include "platform/platform.h"
 
-extern std::string gBuildDate; // date of the program file, "not defined" when unreadable
-extern double gStartTime;      // moment of the start-up, in days since 30 December 1899
 
 // The main window as the backend sees it.
 class TForm1 : public plat::App {

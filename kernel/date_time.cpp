@@ -3,6 +3,14 @@
 #include <chrono>
 #include <ctime>
 
+#include "kernel/registry.h"
+
+double gStartTime = 0.0;
+std::string gBuildDate = "not defined";
+
+REGISTER_VAR(gStartTime);
+REGISTER_VAR(gBuildDate);
+
 double DateTimeFromUnix(double unixSeconds) {
   // 25569 days lie between 30 December 1899 and 1 January 1970.
   std::time_t t = std::time_t(unixSeconds);

@@ -1,5 +1,9 @@
 #include "kernel/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "kernel/main_loop.h"
@@ -7,8 +11,16 @@
 namespace {
 FILE* gLogFile = nullptr;
 
+// The log names the machine's faults and money events: readable by the operator alone, whatever
+// mode an earlier file had.
 FILE* LogFile() {
-  if (!gLogFile) gLogFile = std::fopen("selvaris.log", "a");
+  if (gLogFile) return gLogFile;
+  const int fd = ::open("selvaris.log", O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ((st.st_mode & 0777) != 0600 && ::fchmod(fd, 0600) != 0) ||
+      !(gLogFile = ::fdopen(fd, "a")))
+    ::close(fd);
   return gLogFile;
 }
 }  // namespace

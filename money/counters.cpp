@@ -54,14 +54,18 @@ bool CheckCounters() {
   }
   if (gIn > 4000000000u || gOut > 4000000000u) {
     LogAdd("counter out of order");
-    gIn = 1000000;
-    gOut = uint32_t(PercentValues[gPercentIndex]) * 10000u;
-    gCredit = 0;
-    gPrize = 0;
-    gKeyIn = 0;
-    gLastWin = 0;
-    StoreSaveCounters();
+    ResetMoneyCounters(1000000, uint32_t(PercentValues[gPercentIndex]) * 10000u);
     return true;
   }
   return false;
+}
+
+void ResetMoneyCounters(uint32_t in, uint32_t out) {
+  gIn = in;
+  gOut = out;
+  gCredit = 0;
+  gPrize = 0;
+  gKeyIn = 0;
+  gLastWin = 0;
+  StoreSaveCounters();
 }

@@ -33,3 +33,6 @@ bool CanBetTimes(int32_t k);
 // Repairs a damaged pool or damaged in/out counters; true when the in/out counters were repaired,
 // which empties the credit: the game history must then start again.
 bool CheckCounters();
+// The counters started again at money in and out, with no credit, win or operator credit;
+// handed to the store at once. The caller starts the game history again.
+void ResetMoneyCounters(uint32_t in, uint32_t out);

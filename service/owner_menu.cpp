@@ -9,15 +9,12 @@
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
-#include "kernel/seams.h"
 #include "platform/drives.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
 #include "kernel/settings.h"
+#include "service/settings_image.h"
 #include "service/update.h"
-
-// The settings record is handed to the store by the service mode's unit when it is linked in.
-void SaveSettings() CAB_SEAM;
 
 int32_t gOwnerItem = 0;
 REGISTER_VAR(gOwnerItem);
@@ -54,7 +51,7 @@ bool OwnerMenuKeys() {
   if (gBtnLine1) gOwnerItem = gOwnerItem <= 0 ? kOwnerPages - 1 : gOwnerItem - 1;
   if (gBtnLine2) gOwnerItem = gOwnerItem >= kOwnerPages - 1 ? 0 : gOwnerItem + 1;
   if (!gBtnBet) return false;
-  if (SaveSettings) SaveSettings();
+  SaveSettings();
   ClearButtons();
   LampsOff();
   if (gGame != gOwnerGameAtEntry) ShowLoadingAndLoad();

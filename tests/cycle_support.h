@@ -59,11 +59,9 @@ inline StoredCounters ReadStore() {
   StoredCounters c;
   if (!db) return c;
   std::vector<std::vector<int64_t>> rows;
-  db->Query("SELECT id, value FROM counters", {}, rows, error);
-  for (const auto& r : rows) {
-    uint32_t* f[4] = {&c.in, &c.out, &c.credit, &c.prize};
-    if (r.size() == 2 && r[0] >= 0 && r[0] < 4) *f[r[0]] = uint32_t(r[1]);
-  }
+  db->Query("SELECT money_in, money_out, credit, prize FROM counter_set", {}, rows, error);
+  if (rows.size() == 1 && rows[0].size() == 4)
+    c = {uint32_t(rows[0][0]), uint32_t(rows[0][1]), uint32_t(rows[0][2]), uint32_t(rows[0][3])};
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "kernel/date_time.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "cabinet/main_window.h"

@@ -17,6 +17,8 @@
 #include "presentation/pack_format.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
+#include "money/counters.h"
+#include "money/cash_history.h"
 #include "service/owner_menu.h"
 #include "kernel/settings.h"
 #include "service/update.h"
@@ -189,6 +191,25 @@ TEST_F(OwnerMenuTest, GamesPageTextsFollowTheNumberOfGames) {
   Draw();
   EXPECT_GT(oneGame, 50);
   EXPECT_NE(line(), oneGame);
+}
+
+TEST_F(OwnerMenuTest, StatisticsShowTheLastMoneyAndASignedBalance) {
+  Install({0}, 0);
+  gOwnerItem = 1;
+  ClearServiceHistory();
+  gBillHistory[0] = {46375.0, 500};            // 19.12.2026 at midnight
+  gHandoutHistory[1] = {46375.75, 1234};       // 18:00 the same day
+  gCredit = 0;
+  gIn = 100;
+  gOut = 1100;
+  Draw();
+  EXPECT_EQ(PixelsOffText(25, 170, "19.12.2026"), 0) << "no time at midnight";
+  EXPECT_EQ(PixelsOffText(200, 170, "500"), 0);
+  EXPECT_EQ(PixelsOffText(320, 186, "19.12.2026 18:00:00"), 0);
+  EXPECT_EQ(PixelsOffText(500, 186, "123.40 RUB"), 0);
+  EXPECT_EQ(PixelsOffText(100, 385, "-100.00 RUB"), 0) << "credit + in - out below zero";
+  ClearServiceHistory();
+  gIn = gOut = 0;
 }
 
 TEST_F(OwnerMenuTest, VolumeStepsTo15WithItsTextAndBars) {

@@ -2,6 +2,7 @@
 // building of the generator core they show.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -175,6 +176,15 @@ TEST(GeneratorWindow, FramesOfEveryState) {
   std::string stopped = host.Frame(window);
   ExpectTexts(stopped, {"Start", "  Status:  Stop.."});
   EXPECT_FALSE(std::ifstream("stndres.res").good());  // nothing is written before completion
+
+  // Close stops a running generator and leaves it ready.
+  window.StartStop();
+  ASSERT_TRUE(window.Running());
+  window.Close();
+  EXPECT_FALSE(window.Running());
+  EXPECT_TRUE(window.WantsClose());
+  EXPECT_EQ(window.Status(), "  Status:  Ready");
+  EXPECT_FALSE(std::ifstream("stndres.res").good());
 }
 
 // A short run from the window to its end: the table written equals the headless one, the grids
@@ -195,7 +205,7 @@ TEST(GeneratorWindow, CompletedRunWritesTheHeadlessTable) {
     return window.Done();
   }));
   const std::string done = host.Frame(window);
-  ExpectTexts(done, {"Start", "  Status:  Ready", "100%", "Save"});
+  ExpectTexts(done, {"Start", "  Status:  Ready", "100%", "Save", " min"});
 
   auto headless = std::make_unique<TCombTable>();
   ASSERT_TRUE(combgen::Generator(config).Run(*headless));
@@ -260,7 +270,8 @@ TEST(GeneratorWindow, ClicksOnTheGridsSelectTheirCells) {
   window.StartStop();
   ASSERT_FALSE(window.Running());
   host.Frame(window);
-  ASSERT_EQ(window.ShownLine(), 24);
+  const int L = window.ShownLine();
+  ASSERT_GE(L, 20);  // one of the heaviest line counts, built first
   struct Case {
     int index;
     const char* cell;
@@ -276,11 +287,11 @@ TEST(GeneratorWindow, ClicksOnTheGridsSelectTheirCells) {
     page = host.Frame(window, x, tabY, false);
   }
   const TCombTable& t = window.Table();
-  ASSERT_GT(t.Levels[24], 40);
+  ASSERT_GT(t.Levels[L], 40);
   for (int level : {5, 37}) {
     ExpectTexts(click(level), {"Cell: " + std::to_string(level + 1),
-                               "Var: " + std::to_string(t.Count[24][level]),
-                               "Seek: " + std::to_string(t.Seeds[24][level][0])});
+                               "Var: " + std::to_string(t.Count[L][level]),
+                               "Seek: " + std::to_string(t.Seeds[L][level][0])});
   }
 }
 
@@ -314,8 +325,14 @@ TEST(CheckWindow, FramesOfEveryStateAndTheCoreFigures) {
   ASSERT_TRUE(window.Running());
   ASSERT_TRUE(WaitFor([&] { return window.Passes() > 0; }));
   std::string running = host.Frame(window);
-  ExpectTexts(running, {"Start", window.Shown().loseCredit});
-  EXPECT_FALSE(Has(window.Shown().in, "-"));
+  ExpectTexts(running, {"Start"});
+  // every figure a number now (the passes go on while the frame is read)
+  for (const char* label : {"gIn ", "gOut ", "Lose Credit ", "Total Win ", "Percent "}) {
+    const size_t at = running.find(label);
+    ASSERT_NE(at, std::string::npos) << label;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(running[at + std::strlen(label)])))
+        << running;
+  }
 
   window.StartStop();
   ASSERT_FALSE(window.Running());

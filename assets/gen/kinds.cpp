@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "assets/gen/cards.h"
+#include "assets/gen/figures.h"
 #include "money/lines.h"
 
 namespace gen {
@@ -610,11 +611,21 @@ const std::map<std::string, Kind>& Kinds() {
          SetColour(cr, Colour(m, it, "colour", "dark"));
          cairo_paint(cr);
        }},
-      {"gradient", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+      {"gradient", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
          keyed = false;
          SetLinearSource(cr, 0, 0, 0, it.h,
                          {{0, Colour(m, it, "from", "panel")}, {1, Colour(m, it, "to", "bg")}});
          cairo_paint(cr);
+         if (it.Opt("shine") == "1") {  // a soft light that sweeps across over the run's frames
+           const double x = it.w * (f + 0.5) / std::max(n, 1), r = it.w * 0.12;
+           cairo_pattern_t* p = cairo_pattern_create_linear(x - r, 0, x + r, 0);
+           cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
+           cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.55);
+           cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+           cairo_set_source(cr, p);
+           cairo_paint(cr);
+           cairo_pattern_destroy(p);
+         }
          if (!it.text.empty())
            CentredText(cr, it.text, it.w / 2.0, it.h / 2.0, it.h * 0.5, {1, 1, 1}, {0, 0, 0}, 1);
        }},
@@ -675,6 +686,7 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
     out = plat::Picture();
     return true;
   }
+  if (RenderFigure(m, it, frame, out)) return true;
   // area=x,y,w,h: the picture is drawn in that part only and the rest stays see-through, for
   // pictures placed partly over the reels.
   double area[4];

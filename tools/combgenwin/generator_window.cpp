@@ -17,7 +17,7 @@ constexpr const float* kColW = kGridColumnWidth;
 constexpr float kGroupW = kGridGroupWidth;
 constexpr uint32_t kFullPrize = kSeedsPerPrize;  // seeds kept per prize value
 constexpr int32_t kFullLevel = kCombEntries;
-constexpr uint64_t kEstimateEveryMs = 1000;
+constexpr uint64_t kEstimateEveryMs = 250;
 
 // Evaluations of the whole run: a seed of L lines evaluates L lines.
 uint64_t WorkOf(const Generator& g, bool done) {
@@ -155,6 +155,7 @@ void GeneratorWindow::StopRun() {
 
 void GeneratorWindow::Finish() {
   done_ = true;
+  if (estimate_.empty()) UpdateEstimate(true);  // a run shorter than one estimate's interval
   list_ = generator_.LastList();
   std::string error;
   status_ = WriteCombinationFile(*image_, tablePath_, error) ? "  Status:  Ready"
@@ -175,20 +176,23 @@ void GeneratorWindow::Poll() {
   }
   if (!running_) return;
   list_ = generator_.LastList();
+  UpdateEstimate(false);
+}
+
+void GeneratorWindow::UpdateEstimate(bool last) {
   const uint64_t now = plat::Milliseconds();
-  if (now - estimateMs_ >= kEstimateEveryMs) {
-    const uint64_t work = WorkOf(generator_, false);
-    if (work > estimateWork_) {
-      // the minutes the whole run takes at the speed since the last estimate
-      const double minutes = double(now - estimateMs_) / double(work - estimateWork_) *
-                             double(WorkOf(generator_, true)) / 60000.0;
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.2f min", minutes);
-      estimate_ = buf;
-    }
-    estimateMs_ = now;
-    estimateWork_ = work;
+  if (!last && now - estimateMs_ < kEstimateEveryMs) return;
+  const uint64_t work = WorkOf(generator_, false);
+  if (work > estimateWork_ && now > estimateMs_) {
+    // the minutes the whole run takes at the speed since the last estimate
+    const double minutes = double(now - estimateMs_) / double(work - estimateWork_) *
+                           double(WorkOf(generator_, true)) / 60000.0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f min", minutes);
+    estimate_ = buf;
   }
+  estimateMs_ = now;
+  estimateWork_ = work;
 }
 
 void GeneratorWindow::ShowSeed(uint32_t seed) {

@@ -64,6 +64,7 @@ class GeneratorWindow : public plat::ToolUi {
  private:
   void StopRun();
   void Finish();
+  void UpdateEstimate(bool last);
   void ShowSeed(uint32_t seed);
   void DrawGrids();
   void DrawGroups();
