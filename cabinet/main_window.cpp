@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "devices/desk_inputs.h"
 #include "devices/keyboard.h"
 #include "kernel/date_time.h"
 #include "kernel/fatal.h"
@@ -97,6 +98,7 @@ void TForm1::FormClose() {
 }
 
 void TForm1::FormKeyDown(uint16_t key, uint8_t shift) {
+  if (DeskInputKey(key)) return;  // the operator's inputs at a desk, with --operator-inputs only
   if (key == kKeyEsc) {
     plat::TheBackend().RequestClose();
   }
