@@ -232,7 +232,7 @@ TEST_F(AwardTest, ATriggerWithCellsEntersTheGamesBonusState) {
     int32_t lastFrame;
     bool built;  // the bonus's first state runs in the same tick and goes on to the next
   };
-  const Row rows[] = {{kQuendar, 337, 6600, 127, true}, {kPellarin, 101, 5100, 180, false},
+  const Row rows[] = {{kQuendar, 337, 6600, 127, true}, {kPellarin, 101, 5100, 180, true},
                       {kNubra, 253, 6100, 215, false},  {kKesto, 297, 7100, 235, false},
                       {kVintor, 209, 8100, 473, false}};
   for (const Row& r : rows) {
