@@ -1,0 +1,15 @@
+// LUMO's record: its screens, bonus drawers and state hooks for the dispatch.
+#include "cycle/game_dispatch.h"
+#include "games/common/free_games.h"
+#include "games/lumo/lumo_double.h"
+#include "games/lumo/lumo_reels.h"
+
+const TGameRecord kLumoRecord = {
+    DrawLumoReels, DrawLumoDouble, DrawLumoAttract, DrawLumoReplay,
+    {nullptr, nullptr, nullptr},
+    {LumoFreeGamesAward, nullptr, LumoBonusTrigger, nullptr, nullptr},
+};
+
+namespace {
+const bool kRegistered = (RegisterGameRecord(kLumo, kLumoRecord), true);
+}  // namespace
