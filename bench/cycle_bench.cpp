@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "cabinet/main_window.h"
+#include "cabinet/tick.h"
 #include "cycle/game_dispatch.h"
 #include "cycle/game_round_vars.h"
 #include "cycle/replay.h"
@@ -18,7 +20,6 @@
 #include "kernel/fade.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
 #include "money/counters.h"
@@ -26,7 +27,7 @@
 #include "money/screen.h"
 #include "platform/platform.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

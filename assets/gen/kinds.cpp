@@ -11,7 +11,6 @@
 #include "money/lines.h"
 
 namespace gen {
-namespace {
 
 std::string Expand(std::string text, int frame, int first) {
   auto rep = [&](const std::string& k, const std::string& v) {
@@ -210,7 +209,6 @@ void SymbolArt(cairo_t* cr, const Manifest& m, int s, double x, double y, double
   }
 }
 
-using Kind = std::function<void(cairo_t*, const Manifest&, const Item&, int frame, int n, bool& keyed)>;
 
 std::string Denom(int i) {
   static const char* t[7] = {"0.10", "0.20", "0.50", "1.00", "2.00", "5.00", "10.00"};
@@ -235,6 +233,8 @@ std::vector<std::vector<std::string>> Groups(const std::string& spec) {
 }
 
 double Field(const std::vector<std::string>& g, size_t i) { return i < g.size() ? std::stod(g[i]) : 0.0; }
+
+namespace {
 
 void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
   const double W = it.w, H = it.h;
@@ -727,12 +727,13 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
     return true;
   }
   auto k = Kinds().find(it.kind);
-  if (k == Kinds().end()) {
+  const Kind* kind = k != Kinds().end() ? &k->second : FindSceneKind(it.kind);
+  if (!kind) {
     error = m.path + ":" + std::to_string(it.line) + ": unknown kind " + it.kind;
     return false;
   }
   cairo_save(c.cr());
-  k->second(c.cr(), m, it, frame, n, keyed);
+  (*kind)(c.cr(), m, it, frame, n, keyed);
   cairo_restore(c.cr());
   out = c.ToPicture(keyed);
   return true;
