@@ -29,6 +29,9 @@
 #include "platform/db.h"
 #include "presentation/countup.h"
 #include "kernel/settings.h"
+#include "kernel/touch.h"
+#include "presentation/resources.h"
+#include "presentation/sound.h"
 #include "test_support.h"
 #include "tools/combgen/combgen.h"
 
@@ -167,6 +170,27 @@ class CabinetTest : public ::testing::Test {
   int featuresStoodIn = 0;
   testing_support::TempDir dir;
   testing_support::HeadlessScope hs;
+};
+
+// A cabinet whose screens draw every tick, as the cabinet's do (some draw from the generator),
+// and whose sounds play from a wave list of 40 samples of a second each.
+class DrawnCabinetTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    hs.backend.canDraw = true;
+    plat::WaveList w(40);
+    for (auto& s : w) s.samples.assign(22000, 1000);
+    SetWaveList(std::move(w));
+    gVolume = 7;
+  }
+  void TearDown() override {
+    StopAllSounds();
+    SetWaveList({});
+    DXImageList.clear();
+    gTouchRaw = false;
+    CabinetTest::TearDown();
+  }
 };
 
 }  // namespace cycle_support
