@@ -268,7 +268,9 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
     std::vector<uint32_t> marks;
     int32_t highest = -1;
     uint32_t lastT = 0;
-    while (fatal.empty() && lastT < 2000) {
+    // The trigger ends by entering the bonus; a bonus not built yet stops on its missing state.
+    const auto inBonus = [&] { return gState >= r.bonus && gState < r.bonus + 50; };
+    while (fatal.empty() && !inBonus() && lastT < 2000) {
       int32_t marked = 0;
       for (int32_t m : gReelHighlight) marked += m >= 0;
       lastT = gStateTicks;
@@ -285,7 +287,8 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
       if (now > marked) marks.push_back(lastT);
     }
     const std::string n = std::to_string(r.bonus);
-    EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
+    if (fatal.empty()) EXPECT_TRUE(inBonus()) << "game " << r.game << " in state " << gState;
+    else EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
     EXPECT_EQ(marks, r.marks) << "game " << r.game;
     EXPECT_EQ(lastT, r.lastCall) << "game " << r.game;
     EXPECT_EQ(highest, r.marker) << "game " << r.game;
