@@ -38,15 +38,11 @@ uint32_t SeedWhoseSpareDraw(bool spare) {
   }
 }
 
-class GlavenBonusTest : public cycle_support::CabinetTest {
+// The ladder's pile and bag move in the drawing step, so the screens draw as the cabinet's do.
+class GlavenBonusTest : public cycle_support::DrawnCabinetTest {
  protected:
   void SetUp() override {
-    CabinetTest::SetUp();
-    hs.backend.canDraw = true;  // the ladder's pile and bag move in the drawing step
-    plat::WaveList w(40);
-    for (auto& s : w) s.samples.assign(22000, 1000);
-    SetWaveList(std::move(w));
-    gVolume = 7;
+    DrawnCabinetTest::SetUp();
     gGame = kGlaven;
     gIn = 1000000000;
     gCredit = 1000;
@@ -58,13 +54,6 @@ class GlavenBonusTest : public cycle_support::CabinetTest {
     gBonusBetIndex = 7;  // "NO": nobody has the second chance unless a test says so
     StoreSaveCounters();
   }
-  void TearDown() override {
-    StopAllSounds();
-    SetWaveList({});
-    DXImageList.clear();
-    CabinetTest::TearDown();
-  }
-
   // The trigger's SetState(3100): the bonus runs from the next tick.
   void Begin() {
     gState = gPrevState = 3100;

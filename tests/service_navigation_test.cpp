@@ -7,14 +7,16 @@
 
 #include "cycle/replay.h"
 #include "devices/keyboard.h"
+#include "devices/key_reader.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
+#include "kernel/store.h"
 #include "kernel/touch.h"
 #include "money/counters.h"
 #include "presentation/resources.h"
 #include "service/service.h"
 #include "service/service_procs.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -209,11 +211,64 @@ TEST_F(ServicePageTest, AStartOffTheRowsOfAGuardedPageStopsTheMachineNamingPageA
   gFatalStopped = false;
 }
 
-TEST_F(ServicePageTest, BetLeavesForTheIdleStateAndLoadsOnlyAChangedGame) {
-  gServicePage = 3;
-  PageTick(kBet);
-  EXPECT_EQ(gState, 0);
-  EXPECT_TRUE(gFadeNext);
+// Leaving with BET, and SLEEP MODE, load the game chosen here: in a folder without packs the
+// load is seen as the stop it ends in.
+TEST_F(ServicePageTest, LeavingLoadsTheGameOnlyWhenItWasChangedHere) {
+  struct Case {
+    const char* what;
+    int32_t page, row;
+    Button button;
+    int32_t game;
+    uint16_t state;  // 0xFFFF: the load was tried
+  } cases[] = {
+      {"BET, game unchanged", 3, 0, kBet, 0, 0},
+      {"BET after another game was chosen", 3, 0, kBet, 4, 0xFFFF},
+      {"SLEEP MODE, game unchanged", 0, 0, kStart, 0, 21},
+      {"SLEEP MODE after another game was chosen", 0, 0, kStart, 4, 0xFFFF},
+  };
+  testing_support::TempDir dir;
+  testing_support::HeadlessScope hs;
+  for (const Case& c : cases) {
+    gGame = 0;
+    v250();
+    gGame = c.game;
+    gServicePage = c.page;
+    gServiceRow = c.row;
+    uint16_t state = 0xFFFF;
+    try {
+      PageTick(c.button);
+      state = gState;
+    } catch (const FatalStop&) {
+    }
+    EXPECT_EQ(state, c.state) << c.what;
+    if (state != 0xFFFF) {
+      EXPECT_TRUE(gFadeNext) << c.what;
+    }
+  }
+  gFatalStopped = false;
+}
+
+TEST_F(ServicePageTest, AnAdministratorKeyGivesTheLevelFromTheFirstTickOfThePage) {
+  testing_support::TempDir dir;
+  StoreOpen();
+  StoreKeySerial(0, 0x11);
+  StoreKeySerial(2, 0x22);
+  struct Case {
+    uint64_t held;
+    bool admin;
+  } cases[] = {{0x22, true}, {0x11, false}, {0x33, false}, {0, false}};
+  for (const Case& c : cases) {
+    gKeySerial.store(c.held);
+    v250();
+    PageTick(kNone);
+    EXPECT_EQ(gAdminMode, c.admin) << c.held;
+    if (!c.admin) continue;
+    gServiceRow = 2;
+    PageTick(kStart);
+    EXPECT_EQ(gState, 251) << "ADMINISTRATOR MODE does nothing at that level";
+  }
+  gKeySerial.store(0);
+  StoreClose();
 }
 
 TEST(ServiceTouch, EachOfTheSixAreasStopsShortOfItsRightAndBottomBorder) {

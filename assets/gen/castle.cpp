@@ -1,4 +1,4 @@
-#include "assets/gen/castle.h"
+#include "assets/gen/kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,15 +12,9 @@
 namespace gen {
 namespace {
 
-using Scene = std::function<void(cairo_t*, const Manifest&, const Item&, int frame, int n, bool& keyed)>;
 
 const Rgb kInk = {0.1, 0.05, 0.05}, kSteel = {0.72, 0.76, 0.8}, kGold = {1.0, 0.79, 0.16},
           kWood = {0.47, 0.3, 0.16}, kStone = {0.45, 0.42, 0.4};
-
-Rgb Col(const Manifest& m, const Item& it, const std::string& key, const std::string& def) {
-  const std::string v = it.Opt(key, def);
-  return v.size() == 7 && v[0] == '#' ? ParseColour(v) : m.theme.Get(v);
-}
 
 void Fill(cairo_t* cr, Rgb c, double edge = 1.5) {
   SetColour(cr, c);
@@ -129,7 +123,7 @@ double Ease(double t) { return 0.5 - 0.5 * std::cos(std::clamp(t, 0.0, 1.0) * M_
 void KnightScene(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
   keyed = true;
   const std::string pose = it.Opt("pose", "stand");
-  const Rgb armour = Col(m, it, "colour", "#b0bec5"), plume = Col(m, it, "plume", "panel");
+  const Rgb armour = Colour(m, it, "colour", "#b0bec5"), plume = Colour(m, it, "plume", "panel");
   const double t = n > 1 ? double(f) / (n - 1) : 0;
   const double W = it.w, H = it.h, s = it.Num("size", H * 0.9);
   double x = it.Num("x", W / 2), y = H - 2;
@@ -179,7 +173,7 @@ void KnightScene(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, b
 void Banner(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
   keyed = true;
   const double W = it.w, H = it.h, bw = W * 0.8, bx = (W - bw) / 2, top = H * 0.3;
-  const Rgb cloth = Col(m, it, "colour", "panel");
+  const Rgb cloth = Colour(m, it, "colour", "panel");
   Line(cr, W / 2, 0, W / 2, top, 3, kWood);
   cairo_new_path(cr);
   cairo_move_to(cr, bx, top);
@@ -198,7 +192,7 @@ void Banner(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& 
   cairo_save(cr);
   cairo_translate(cr, W / 2 - side / 2, top + 14);
   cairo_scale(cr, side, side);
-  DrawShape(cr, it.Opt("shape", "shield"), Col(m, it, "emblem", "accent"), kGold);
+  DrawShape(cr, it.Opt("shape", "shield"), Colour(m, it, "emblem", "accent"), kGold);
   cairo_restore(cr);
   // The shimmer: a light band moves down the banner over the run.
   const double at = n > 1 ? double(f) / n : 0;
@@ -401,11 +395,11 @@ void Pennant(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool&
     cairo_line_to(cr, x, H * 0.5 - (H * 0.18) * k / 10.0 + 4 * std::sin(ph + k * 0.7));
   }
   cairo_close_path(cr);
-  Fill(cr, Col(m, it, "colour", "panel"), 1);
+  Fill(cr, Colour(m, it, "colour", "panel"), 1);
 }
 
-const std::map<std::string, Scene>& Scenes() {
-  static const std::map<std::string, Scene> scenes = {
+const std::map<std::string, Kind>& Scenes() {
+  static const std::map<std::string, Kind> scenes = {
       {"knight", KnightScene}, {"banner", Banner}, {"hall", Hall},   {"laddersky", LadderSky},
       {"field", Field},        {"clouds", Clouds}, {"stone", Stone}, {"ropebag", RopeBag},
       {"ladder", Ladder},      {"cart", Cart},     {"wheel", Wheel}, {"pennant", Pennant},
@@ -415,16 +409,9 @@ const std::map<std::string, Scene>& Scenes() {
 
 }  // namespace
 
-bool RenderCastleScene(const Manifest& m, const Item& it, int frame, plat::Picture& out) {
-  auto s = Scenes().find(it.kind);
-  if (s == Scenes().end()) return false;
-  Canvas c(it.w, it.h);
-  bool keyed = true;
-  cairo_save(c.cr());
-  s->second(c.cr(), m, it, frame, it.last - it.first + 1, keyed);
-  cairo_restore(c.cr());
-  out = c.ToPicture(keyed);
-  return true;
+const Kind* FindCastleKind(const std::string& name) {
+  auto s = Scenes().find(name);
+  return s == Scenes().end() ? nullptr : &s->second;
 }
 
 }  // namespace gen
