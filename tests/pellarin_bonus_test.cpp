@@ -17,6 +17,7 @@
 #include "platform/mixer.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
+#include "tests/bonus_transcript.h"
 #include "tests/cycle_support.h"
 #include "tests/picture_probe.h"
 
@@ -47,10 +48,11 @@ void PressButtons(std::initializer_list<int> lines, bool start) {
   gBtnStart = start;
 }
 
-class PellarinBonusTest : public cycle_support::DrawnCabinetTest {
+class PellarinBonusTest : public cycle_support::BonusTranscriptTest {
  protected:
+  bool Noted(int32_t sound) const override { return sound >= 19 && sound <= 24; }
   void SetUp() override {
-    DrawnCabinetTest::SetUp();
+    BonusTranscriptTest::SetUp();
     gGame = 5;
     gIn = 1000000;
     gCredit = 500;
@@ -64,48 +66,8 @@ class PellarinBonusTest : public cycle_support::DrawnCabinetTest {
     ClearButtons();
     for (auto& reel : gCoinCells)
       for (bool& c : reel) c = false;
-    DrawnCabinetTest::TearDown();
+    BonusTranscriptTest::TearDown();
   }
-  // The state runs from this tick, as after the trigger's SetState.
-  void Enter(uint16_t state, uint32_t pool) {
-    gAvPrize = pool;
-    gState = gPrevState = state;
-    gStateTicks = 0;
-  }
-
-  struct Event {
-    uint32_t tick;
-    std::string what;
-    bool operator==(const Event&) const = default;
-  };
-  // One tick, noting the state entered, the sounds started and the saves of the win.
-  void Step() {
-    const uint16_t before = gState;
-    const uint32_t saved = ReadStore().prize;
-    ASSERT_EQ(Tick(), "");
-    for (int32_t s = 19; s <= 24; ++s)
-      if (plat::TheMixer().PlayingCopies(s) > 0) events.push_back({ticks, "sound " + std::to_string(s)});
-    StopAllSounds();
-    if (ReadStore().prize != saved) events.push_back({ticks, "saved " + std::to_string(ReadStore().prize)});
-    if (gState != before) events.push_back({ticks, "state " + std::to_string(gState)});
-    ++ticks;
-  }
-  void StepUntil(uint16_t state, int limit = 3000) {
-    for (int i = 0; i < limit && gState != state; ++i) Step();
-    ASSERT_EQ(gState, state);
-  }
-  int64_t At(const std::string& what, size_t nth = 0) const {
-    for (const Event& e : events)
-      if (e.what == what && nth-- == 0) return int64_t(e.tick);
-    return -1;
-  }
-  std::vector<uint16_t> StatesEntered() const {
-    std::vector<uint16_t> s;
-    for (const Event& e : events)
-      if (e.what.rfind("state ", 0) == 0) s.push_back(uint16_t(std::stoi(e.what.substr(6))));
-    return s;
-  }
-
   // The ladder waiting for the pick on `level`, every cell showing a decoy of 2.
   void LadderAt(int32_t level, uint32_t pool) {
     for (int32_t c = 0; c < 5; ++c)
@@ -128,8 +90,6 @@ class PellarinBonusTest : public cycle_support::DrawnCabinetTest {
     for (auto [reel, row] : cells) gReelStrips[reel][row] = 11;
   }
 
-  uint32_t ticks = 0;
-  std::vector<Event> events;
 };
 
 // The cell decided at the pick, at the pool's edges: below one total bet a trap or, one time in
