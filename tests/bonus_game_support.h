@@ -1,0 +1,168 @@
+// A bonus game on the real tick: a cabinet on the headless backend whose pictures are 20 x 20
+// blocks, each of a colour that names its index (so a test can tell which picture a screen drew
+// at a point), long sounds, and a transcript of each tick: the states, the sounds started and
+// stopped, the win, the pool and the saves.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cycle/game_round_vars.h"
+#include "cycle/replay.h"
+#include "devices/keyboard.h"
+#include "kernel/fatal.h"
+#include "kernel/main_loop.h"
+#include "kernel/main_window.h"
+#include "kernel/store.h"
+#include "money/counters.h"
+#include "money/random.h"
+#include "platform/db.h"
+#include "platform/mixer.h"
+#include "platform/pictures.h"
+#include "presentation/countup.h"
+#include "presentation/resources.h"
+#include "presentation/sound.h"
+#include "service/settings.h"
+#include "tests/test_support.h"
+
+namespace bonus_game_support {
+
+inline constexpr uint16_t kBlockTag = 0x8000;  // RGB565 0x8000 | index: a block picture
+inline constexpr int kSounds = 24;             // each 20 seconds long: no tune ends by itself
+
+class BonusGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs.backend.canDraw = true;
+    StoreOpen();
+    SettingsDefaults();
+    gTestMode = true;
+    gAlarmVolume = 0;
+    gTouchType = 0;
+    gFatalStopped = false;
+    gFadeNext = false;
+    gBonusBetIndex = 7;
+    gIn = 100000000;
+    gOut = 0;
+    gCredit = 1000;
+    gPrize = 0;
+    gLastWin = 0;
+    gAvPrize = 0;
+    gDenom = 1;
+    gBet = 1;
+    gLines = 10;  // one total bet: 10 credits, 10 money units
+    gTotalBet = 10;
+    gGame = 0;
+    gFreeGames = 0;
+    gCountingUp = false;
+    gLastKey = 0;
+    ClearButtons();
+    gState = gPrevState = 0;
+    gStateTicks = gTick = 0;
+    RandSeed = 12345;
+    plat::WaveList waves(kSounds);
+    for (auto& w : waves) w.samples.assign(22000 * 20, 1000);
+    SetWaveList(std::move(waves));
+    gVolume = 7;
+    DXImageList.assign(1024, plat::Picture());
+    for (int i = 0; i < 1024; ++i)
+      DXImageList[size_t(i)] = plat::Picture::Filled(20, 20, uint16_t(kBlockTag | i));
+    StoreSaveCounters();
+    saved = gPrize;
+  }
+  void TearDown() override {
+    StopAllSounds();
+    SetWaveList({});
+    DXImageList.clear();
+    reader.reset();
+    StoreClose();
+    gState = gPrevState = 0;
+    gStateTicks = 0;
+    gFadeNext = false;
+    gGame = 0;
+  }
+
+  // The win as the store holds it now, read through a second connection.
+  uint32_t StoredPrize() {
+    std::string error;
+    if (!reader) reader = plat::Db::Open("selvaris.db", error);
+    std::vector<std::vector<int64_t>> rows;
+    if (!reader || !reader->Query("SELECT prize FROM counter_set", {}, rows, error) || rows.empty())
+      return ~0u;
+    return uint32_t(rows[0][0]);
+  }
+
+  // The picture the last frame shows at (x, y); -1 for none of the blocks.
+  int PictureAt(int x, int y) {
+    const uint16_t v = hs.backend.Back().px[size_t(y) * 640 + size_t(x)];
+    return (v & 0xF000) == kBlockTag ? int(v & 0x0FFF) : -1;
+  }
+  // Whether the last frame shows any picture from first to last.
+  bool Shows(int first, int last) {
+    for (const uint16_t v : hs.backend.Back().px)
+      if ((v & 0xF000) == kBlockTag && int(v & 0x0FFF) >= first && int(v & 0x0FFF) <= last) return true;
+    return false;
+  }
+
+  // One tick with its transcript lines: the state on entry, then what changed.
+  void Tick() {
+    const uint16_t s = gState;
+    const uint32_t t = gStateTicks, prize = gPrize, pool = gAvPrize;
+    if (t == 0 || s != lastState) log.push_back("state " + std::to_string(s));
+    lastState = s;
+    const std::string at = std::to_string(s) + "@" + std::to_string(t) + " ";
+    int before[kSounds];
+    for (int i = 0; i < kSounds; ++i) before[i] = plat::TheMixer().PlayingCopies(i);
+    try {
+      MainTick();
+    } catch (const FatalStop& f) {
+      log.push_back(at + "fatal " + f.message);
+    }
+    for (int i = 0; i < kSounds; ++i) {
+      const int now = plat::TheMixer().PlayingCopies(i);
+      if (now > before[i]) log.push_back(at + "sound " + std::to_string(i));
+      if (now < before[i]) log.push_back(at + "stop " + std::to_string(i));
+    }
+    if (gPrize != prize || gAvPrize != pool)
+      log.push_back(at + "prize " + std::to_string(gPrize) + " pool " + std::to_string(gAvPrize));
+    const uint32_t now = StoredPrize();
+    if (now != saved) log.push_back(at + "saved " + std::to_string(now));
+    saved = now;
+  }
+  // Ticks until the state is `state`; false after `limit` ticks.
+  bool TickUntil(uint16_t state, int limit = 3000) {
+    for (int i = 0; i < limit && gState != state; ++i) Tick();
+    return gState == state;
+  }
+  // Ticks while the state is `state`; the number of ticks it ran.
+  int TickWhile(uint16_t state, int limit = 3000) {
+    int n = 0;
+    while (gState == state && n < limit) {
+      Tick();
+      ++n;
+    }
+    return n;
+  }
+  // A key press read by the next tick.
+  void Press(uint16_t key) { gLastKey = key; }
+  // The transcript lines holding `what`.
+  std::vector<std::string> Lines(const std::string& what) const {
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+      if (l.find(what) != std::string::npos) out.push_back(l);
+    return out;
+  }
+  bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+  std::unique_ptr<plat::Db> reader;
+  std::vector<std::string> log;
+  uint16_t lastState = 0xFFFF;
+  uint32_t saved = 0;
+  testing_support::TempDir dir;
+  testing_support::HeadlessScope hs;
+};
+
+}  // namespace bonus_game_support
