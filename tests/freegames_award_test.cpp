@@ -268,7 +268,7 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
     std::vector<uint32_t> marks;
     int32_t highest = -1;
     uint32_t lastT = 0;
-    while (fatal.empty() && lastT < 2000) {
+    while (fatal.empty() && gState == 14 && lastT < 2000) {
       int32_t marked = 0;
       for (int32_t m : gReelHighlight) marked += m >= 0;
       lastT = gStateTicks;
@@ -284,8 +284,14 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
       }
       if (now > marked) marks.push_back(lastT);
     }
+    // The bonus runs from the trigger's last tick on, or stops the machine naming its state
+    // while its game's unit is not linked in.
     const std::string n = std::to_string(r.bonus);
-    EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
+    if (fatal.empty()) {
+      EXPECT_TRUE(gState >= r.bonus && gState < r.bonus + 30) << "game " << r.game << " state " << gState;
+    } else {
+      EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
+    }
     EXPECT_EQ(marks, r.marks) << "game " << r.game;
     EXPECT_EQ(lastT, r.lastCall) << "game " << r.game;
     EXPECT_EQ(highest, r.marker) << "game " << r.game;

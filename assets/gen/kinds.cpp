@@ -523,8 +523,8 @@ const std::map<std::string, Kind>& Kinds() {
          if (anim == "blink") alpha = f % 2 ? 0.35 : 1;
          // A run that comes into view, or one that fades away and sinks.
          const double u = n > 1 ? double(f) / (n - 1) : 1;
-         if (anim == "grow") scale = 0.25 + 0.65 * u, alpha = 0.4 + 0.6 * u;
-         if (anim == "fade") alpha = 1 - 0.6 * u, dy = 0.12 * u, scale = 0.9 - 0.25 * u;
+         if (anim == "grow") scale = 0.25 + 0.65 * u;
+         if (anim == "fade") dy = 0.12 * u, scale = 0.9 - 0.25 * u;  // and darkens, below
          // glow=1: a halo behind the shape that swells over the run; glow=2 keeps it full.
          const double glow = it.Opt("glow") == "1" ? u : it.Opt("glow") == "2" ? 1 : 0;
          if (glow > 0) {
@@ -547,6 +547,12 @@ const std::map<std::string, Kind>& Kinds() {
          cairo_scale(cr, side, side);
          cairo_push_group(cr);
          DrawShape(cr, it.Opt("shape", "star"), Colour(m, it, "colour", "accent"), m.theme.Get("accent2"));
+         if (anim == "fade") {
+           // Darkened over the run: half-transparent pixels would be lost to the colour key.
+           cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+           SetColour(cr, m.theme.Get("dark"), 0.75 * u);
+           cairo_paint(cr);
+         }
          cairo_pop_group_to_source(cr);
          cairo_paint_with_alpha(cr, alpha);
        }},
