@@ -1,9 +1,10 @@
-// The whole combination table: 125,000,000 seeds on every core (goal: under 10 s of wall time
-// on 8 cores).
+// The whole combination table: 125,000,000 seeds on every processor the run may use (goal: under
+// 0.8 s of wall time confined to 8 processors, taskset -c 0-7).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "money/comb_table.h"
 #include "tools/combgen/combgen.h"
@@ -34,5 +35,19 @@ void BM_CombGenSeedOneCore(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()));
 }
 BENCHMARK(BM_CombGenSeedOneCore);
+
+// One core: the generator's inner loop over blocks of seeds, for 1, 13 and 25 lines.
+void BM_CombGenSeedsOneCore(benchmark::State& state) {
+  const int lastLine = int(state.range(0)) - 1;
+  std::vector<uint16_t> out(4096);
+  uint32_t first = 0;
+  for (auto _ : state) {
+    combgen::EvaluateSeeds(first, 0, uint32_t(out.size()), lastLine, out.data());
+    first += uint32_t(out.size());
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(out.size()));
+}
+BENCHMARK(BM_CombGenSeedsOneCore)->ArgName("lines")->Arg(1)->Arg(13)->Arg(25);
 
 }  // namespace

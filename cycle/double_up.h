@@ -25,11 +25,62 @@ constexpr int32_t CardRank(int32_t card) { return card / 4; }
 // The rank that a draw r of 1..80 gives.
 int32_t DoubleRankOf(int32_t r);
 
+// Tick points of the double-up states, as the screens' cue sounds expect them; QUENDAR's cans
+// keep the same points.
+namespace double_ticks {
+inline constexpr uint32_t kDealFlipFrom = 11, kDealEnd = 21;
+inline constexpr uint32_t kRevealFrom = 1, kRevealTo = 7, kRevealEnd = 9;
+inline constexpr uint32_t kOthersTick = 5, kOthersFlipFrom = 21, kOthersFlipTo = 29;
+inline constexpr uint32_t kWonCloseFrom = 41, kWonEnd = 50;
+inline constexpr uint32_t kLostEnd = 100;
+inline constexpr uint32_t kDrawCloseFrom = 51, kDrawEnd = 60;
+inline constexpr uint32_t kRedealEnd = 8;
+}  // namespace double_ticks
+
+// The lamps of the choice: LINE2 to LINE5, START blinking, LINE1 with it while the re-deal is
+// offered; and of a won double-up: all of them blinking.
+void DoubleChoiceLamps(uint32_t t, bool redeal);
+void DoubleWonLamps(uint32_t t);
+
+// One double-up of this kind: where its five values and their opening phases are kept, its first
+// state (its states follow in the order of 50 to 58) and its rules. The cards are one; QUENDAR's
+// cans are another.
+struct TDoubleKind {
+  uint16_t base;  // the state standing for 50
+  int32_t* flip;  // [0] the dealer's, [1..4] the player's: 0 closed .. kFaceUp open
+  int32_t* values;
+  int32_t* chosen;
+  bool* redealUsed;
+  void (*deal)();              // the dealer's value, on the deal's first tick
+  void (*choose)(int32_t k);   // the value of position k = 1..4, and the save of a loss
+  void (*others)();            // the three not chosen
+  int32_t (*rank)(int32_t v);  // what is compared
+  void (*reset)();             // everything cleared on the way out
+};
+extern const TDoubleKind kCards;
+
+// The total bet reaches the BONUS BET setting and this double-up has not used its re-deal.
+bool RedealOffered(const TDoubleKind& k);
+// The states 51 to 58 of a double-up of this kind, one tick each.
+void DoubleDealTick(const TDoubleKind& k);
+void DoubleChoiceTick(const TDoubleKind& k);
+void DoubleRevealTick(const TDoubleKind& k);
+void DoubleWonTick(const TDoubleKind& k);
+void DoubleLostTick(const TDoubleKind& k);
+void DoubleDrawTick(const TDoubleKind& k);
+void DoubleRedealTick(const TDoubleKind& k);
+void DoubleLeaveTick(const TDoubleKind& k);
+
 // The first state of each game's double-up, written by state 30.
 inline constexpr uint16_t DoubleEntryStates[kGameCount] = {6450, 1150, 50, 50, 50, 50, 50, 50, 50};
 
 // The total bet reaches the BONUS BET setting and this double-up has not used its re-deal.
 bool DoubleRedealOffered();
+
+// A losing choice: the counters are saved with a win of 0 while the screen still shows the win.
+void SaveLostWin();
+// Random(n) drawn until it differs from all five values.
+int32_t DrawUnlike(const int32_t (&values)[5], uint32_t n);
 
 // The rules of the cards, in the generator's draw order.
 void DealDealerCard();          // Card[0]

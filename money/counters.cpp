@@ -1,10 +1,9 @@
 #include "money/counters.h"
 
-#include "cycle/replay.h"
 #include "kernel/log.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 uint32_t gIn;
 uint32_t gOut;
@@ -42,20 +41,31 @@ int32_t BonusBet() { return BonusBetValues[gBonusBetIndex]; }
 bool BonusBetReached() { return gBet * gLines >= BonusBet(); }
 bool CanBetTimes(int32_t k) { return int64_t(gBet) * k <= int64_t(MoneyToCredits(gCredit)); }
 
-void CheckCounters() {
+void CreditMoneyIn(uint32_t roubles) {
+  if (roubles == 0) return;
+  if (gCredit == 0) gLastWin = 0;
+  gCredit += uint32_t(RoublesToMoney(roubles));
+}
+
+bool CheckCounters() {
   if (gAvPrize > 2000000u) {
     gAvPrize = 0;
     LogAdd("avprize out of order");
   }
   if (gIn > 4000000000u || gOut > 4000000000u) {
     LogAdd("counter out of order");
-    gIn = 1000000;
-    gOut = uint32_t(PercentValues[gPercentIndex]) * 10000u;
-    gCredit = 0;
-    gPrize = 0;
-    gKeyIn = 0;
-    gLastWin = 0;
-    ReplayInit();
-    StoreSaveCounters();
+    ResetMoneyCounters(1000000, uint32_t(PercentValues[gPercentIndex]) * 10000u);
+    return true;
   }
+  return false;
+}
+
+void ResetMoneyCounters(uint32_t in, uint32_t out) {
+  gIn = in;
+  gOut = out;
+  gCredit = 0;
+  gPrize = 0;
+  gKeyIn = 0;
+  gLastWin = 0;
+  StoreSaveCounters();
 }

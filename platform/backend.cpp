@@ -1,4 +1,7 @@
+#include <sched.h>
 #include <time.h>
+
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -21,6 +24,17 @@ uint64_t PerformanceCounter() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC_RAW, &ts);
   return uint64_t(ts.tv_sec) * 1000000000u + uint64_t(ts.tv_nsec);
+}
+
+unsigned UsableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return unsigned(n);
+  }
+  const unsigned all = std::thread::hardware_concurrency();
+  return all ? all : 1;
 }
 
 }  // namespace plat

@@ -104,6 +104,9 @@ class HeadlessBackend : public Backend {
 uint64_t Milliseconds();
 uint64_t PerformanceCounter();
 
+// The processors this process may run on (its affinity mask), at least 1.
+unsigned UsableProcessors();
+
 // Writes a surface as a PNG file; false with a reason on failure.
 bool SavePng(const Surface& s, const std::string& path, std::string* error = nullptr);
 

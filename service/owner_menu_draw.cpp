@@ -10,9 +10,10 @@
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
-#include "service/cash_history.h"
+#include "money/cash_history.h"
 #include "service/owner_menu.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
+#include "service/service_text.h"
 #include "money/counters.h"
 
 namespace {
@@ -64,19 +65,6 @@ void DrawFramedBox(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t
 
 int32_t CurrentGame() { return gGame >= 0 && gGame < kGameCount ? gGame : 0; }
 
-// The service screens' texts: money as roubles with two decimals and " RUB", a date with its
-// time unless that is exactly midnight.
-std::string MoneyRub(int32_t amount) {
-  char buf[32];
-  std::string text = MoneyText(amount, buf);
-  return text.substr(1, text.size() - 2) + " RUB";
-}
-std::string DateTimeText(double dateTime) {
-  char buf[32];
-  const std::string text = BlockedAtText(dateTime, buf);
-  return text.ends_with(" 00:00:00") ? text.substr(0, text.size() - 9) : text;
-}
-
 void DrawOwnerGamesPage() {
   for (int32_t c = 0; c < 8; ++c)
     for (int32_t r = 0; r < 3; ++r) DrawFramedBox(25 + 75 * c, 225 + 75 * r, 64, 64, kBlack, kSlotGrey);
@@ -101,16 +89,16 @@ void DrawOwnerStatisticsPage() {
   for (int32_t i = 0; i < kCashHistorySize; ++i) {
     const int32_t y = 170 + 16 * i;
     if (gBillHistory[i].Amount) {
-      OwnerTextOut(25, y, DateTimeText(gBillHistory[i].DateTime));
+      OwnerTextOut(25, y, ServiceDateTimeText(gBillHistory[i].DateTime));
       OwnerTextOut(200, y, std::to_string(gBillHistory[i].Amount));
     }
     if (gHandoutHistory[i].Amount) {
-      OwnerTextOut(320, y, DateTimeText(gHandoutHistory[i].DateTime));
-      OwnerTextOut(500, y, MoneyRub(int32_t(gHandoutHistory[i].Amount)));
+      OwnerTextOut(320, y, ServiceDateTimeText(gHandoutHistory[i].DateTime));
+      OwnerTextOut(500, y, ServiceMoneyText(int32_t(gHandoutHistory[i].Amount)));
     }
   }
   OwnerTextOut(25, 385, "Баланс:");
-  OwnerTextOut(100, 385, MoneyRub(int32_t(gCredit + gIn - gOut)));
+  OwnerTextOut(100, 385, ServiceMoneyText(int32_t(gCredit + gIn - gOut)));
 }
 
 void DrawOwnerSoundPage() {

@@ -14,8 +14,9 @@
 #include "devices/keyboard.h"
 #include "games/common/free_games.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "platform/mixer.h"
 #include "money/counters.h"
@@ -23,7 +24,7 @@
 #include "presentation/pack_format.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 #include "cycle/game_dispatch.h"
 
@@ -223,23 +224,29 @@ TEST_F(AwardTest, AnAwardCountedUpBeforeTick850LeavesTheReelLampsLit) {
   EXPECT_FALSE(gLampLine2 || gLampLine4);
 }
 
-TEST_F(AwardTest, ATriggerWithCellsEntersTheBonusStateWhichIsNotBuiltYet) {
+TEST_F(AwardTest, ATriggerWithCellsEntersTheGamesBonusState) {
   struct Row {
     int32_t game;
     uint32_t lastCall;  // frames x ticks per frame + 1
     uint16_t bonus;
     int32_t lastFrame;
+    bool built;  // the bonus's first state runs in the same tick and goes on to the next
   };
-  const Row rows[] = {{kQuendar, 337, 6600, 127}, {kPellarin, 101, 5100, 180},
-                      {kNubra, 253, 6100, 215},   {kKesto, 297, 7100, 235},
-                      {kVintor, 209, 8100, 473}};
+  const Row rows[] = {{kQuendar, 337, 6600, 127, true}, {kPellarin, 101, 5100, 180, false},
+                      {kNubra, 253, 6100, 215, false},  {kKesto, 297, 7100, 235, false},
+                      {kVintor, 209, 8100, 473, false}};
   for (const Row& r : rows) {
     Screen(10, {0, 1, 3});
     Enter(r.game, 14);
     fatal.clear();
     const std::vector<Call> calls = Run();
     const std::string n = std::to_string(r.bonus);
-    EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
+    if (r.built) {
+      EXPECT_EQ(fatal, "") << "game " << r.game;
+      EXPECT_EQ(gState, r.bonus + 1) << "game " << r.game;
+    } else {
+      EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
+    }
     EXPECT_EQ(calls.back().t, r.lastCall) << "game " << r.game;
     EXPECT_EQ(gStatusMsg, kStatusBonus);
     EXPECT_EQ(gCellImages[3][1], r.lastFrame) << "the trigger leaves its last frame for state 11";

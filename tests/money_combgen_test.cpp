@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -142,6 +143,84 @@ TEST(CombGen, SeedPrizeIsTheGameEvaluation) {
   for (uint32_t seed = 0; seed < 200000; seed += 7) {
     const int lastLine = int(seed % 25);
     ASSERT_EQ(combgen::SeedPrize(seed, lastLine), int32_t(GamePrize(seed, lastLine))) << seed;
+  }
+}
+
+// The generator's blocks of seeds against the game's own evaluation, seed by seed, over every
+// line count: ranges of any length and offset (the wrap of the seed at 2^32 among them), and
+// enough seeds that some screens need many redraws of a row (about 2 in 100 seeds).
+TEST(CombGen, SeedBlocksGiveTheGameEvaluation) {
+  struct Range {
+    uint32_t first, begin, end;
+  };
+  const Range ranges[] = {{0, 0, 4000},          {12345, 3, 4},        {777, 5, 20},
+                          {98765, 16, 32},       {5000000, 1, 34},     {0xFFFFFFF0u, 0, 40},
+                          {2000000000u, 7, 7},   {3141592653u, 0, 1999}};
+  std::vector<uint16_t> out;
+  for (int lastLine = -1; lastLine <= 25; ++lastLine)
+    for (const Range& r : ranges) {
+      out.assign(r.end + 3, 0xBEEF);
+      combgen::EvaluateSeeds(r.first, r.begin, r.end, lastLine, out.data());
+      for (uint32_t k = 0; k < r.end + 3; ++k) {
+        if (k < r.begin || k >= r.end) {
+          ASSERT_EQ(out[k], 0xBEEF) << "outside the range: " << k;
+          continue;
+        }
+        const uint32_t seed = r.first + k;
+        const uint32_t want = lastLine < 0 ? 0 : GamePrize(seed, std::min(lastLine, 24));
+        ASSERT_EQ(out[k], want > uint32_t(combgen::kMaxPrize) ? combgen::kNoPrize : uint16_t(want))
+            << "seed " << seed << " lines " << lastLine + 1;
+      }
+    }
+  out.assign(200000, 0);
+  for (int lastLine : {0, 12, 24}) {
+    const uint32_t first = 40000000u * uint32_t(lastLine + 1);
+    combgen::EvaluateSeeds(first, 0, uint32_t(out.size()), lastLine, out.data());
+    for (uint32_t k = 0; k < out.size(); ++k) {
+      const uint32_t want = GamePrize(first + k, lastLine);
+      ASSERT_EQ(out[k], want > uint32_t(combgen::kMaxPrize) ? combgen::kNoPrize : uint16_t(want))
+          << "seed " << first + k;
+    }
+  }
+}
+
+TEST(CombGen, CommandLine) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok;
+    const char* path;
+    unsigned threads;
+    bool help;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{}, true, "stndres.res", 0, false, ""},
+      {{"out.res"}, true, "out.res", 0, false, ""},
+      {{"--threads", "3", "t.res"}, true, "t.res", 3, false, ""},
+      {{"--threads=8"}, true, "stndres.res", 8, false, ""},
+      {{"--help"}, true, "stndres.res", 0, true, ""},
+      {{"-h", "x.res"}, true, "x.res", 0, true, ""},
+      {{"--threads"}, false, "", 0, false, "--threads needs a number"},
+      {{"--threads", "0"}, false, "", 0, false, "--threads takes a whole number from 1 to 1024, not \"0\""},
+      {{"--threads", "-2"}, false, "", 0, false, "--threads takes a whole number from 1 to 1024, not \"-2\""},
+      {{"--threads", "4x"}, false, "", 0, false, "--threads takes a whole number from 1 to 1024, not \"4x\""},
+      {{"--threads=1025"}, false, "", 0, false, "--threads takes a whole number from 1 to 1024, not \"1025\""},
+      {{"--thread", "2"}, false, "", 0, false, "unknown option --thread"},
+      {{"-x"}, false, "", 0, false, "unknown option -x"},
+      {{"a.res", "b.res"}, false, "", 0, false, "only one output file may be given"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"combgen"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    combgen::Options options;
+    std::string error;
+    const std::string shown = ::testing::PrintToString(c.args);
+    ASSERT_EQ(combgen::ParseOptions(int(argv.size()), argv.data(), options, error), c.ok) << shown;
+    EXPECT_EQ(error, c.error) << shown;
+    if (!c.ok) continue;
+    EXPECT_EQ(options.path, c.path) << shown;
+    EXPECT_EQ(options.threads, c.threads) << shown;
+    EXPECT_EQ(options.help, c.help) << shown;
   }
 }
 

@@ -10,7 +10,6 @@
 #include "money/lines.h"
 
 namespace gen {
-namespace {
 
 std::string Expand(std::string text, int frame, int first) {
   auto rep = [&](const std::string& k, const std::string& v) {
@@ -209,7 +208,6 @@ void SymbolArt(cairo_t* cr, const Manifest& m, int s, double x, double y, double
   }
 }
 
-using Kind = std::function<void(cairo_t*, const Manifest&, const Item&, int frame, int n, bool& keyed)>;
 
 std::string Denom(int i) {
   static const char* t[7] = {"0.10", "0.20", "0.50", "1.00", "2.00", "5.00", "10.00"};
@@ -234,6 +232,8 @@ std::vector<std::vector<std::string>> Groups(const std::string& spec) {
 }
 
 double Field(const std::vector<std::string>& g, size_t i) { return i < g.size() ? std::stod(g[i]) : 0.0; }
+
+namespace {
 
 void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
   const double W = it.w, H = it.h;
@@ -757,12 +757,14 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
     return true;
   }
   auto k = Kinds().find(it.kind);
-  if (k == Kinds().end()) {
+  const Kind* kind = k != Kinds().end() ? &k->second : FindSceneKind(it.kind);
+  if (!kind) kind = FindFigureKind(it.kind);
+  if (!kind) {
     error = m.path + ":" + std::to_string(it.line) + ": unknown kind " + it.kind;
     return false;
   }
   cairo_save(c.cr());
-  k->second(c.cr(), m, it, frame, n, keyed);
+  (*kind)(c.cr(), m, it, frame, n, keyed);
   cairo_restore(c.cr());
   out = c.ToPicture(keyed);
   return true;
@@ -858,6 +860,16 @@ plat::Wave Voice(const std::string& voice, double pitch, double len = 0) {
     for (int i = 0; i < 6; ++i) y.Tone(i * 0.07, 0.2, N(8 - i), N(8 - i), 0.3, "bell", 0.001, 0.08);
   } else if (voice == "alarm") {
     for (int i = 0; i < 4; ++i) y.Tone(i * 0.25, 0.24, 880 * pitch, 660 * pitch, 0.4, "square", 0.005, 0);
+  } else if (voice == "tune") {  // a bonus game's music: a bouncy tune of 32 bars, 35 seconds
+    const int melody[16] = {0, 2, 4, 2, 5, 4, 2, 0, 4, 5, 7, 5, 4, 2, 1, 2};
+    const int bass[4] = {0, 5, 3, 4};
+    for (int bar = 0; bar < 32; ++bar)
+      for (int k = 0; k < 4; ++k) {
+        const double at = (bar * 4 + k) * 0.27;
+        const int note = melody[(bar * 4 + k) % 16] + (bar / 8 % 2 ? 1 : 0);
+        y.Tone(at, 0.24, N(note), N(note), 0.22, "square", 0.004, 0.1);
+        if (k % 2 == 0) y.Tone(at, 0.5, N(bass[bar % 4]) / 4, N(bass[bar % 4]) / 4, 0.25, "sine", 0.004, 0.2);
+      }
   } else if (voice == "tada") {
     y.Tone(0, 0.1, N(4), N(4), 0.35, "square", 0.002, 0.05);
     y.Tone(0.1, 0.7, N(8), N(8), 0.35, "bell", 0.002, 0.3);

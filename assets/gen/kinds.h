@@ -1,12 +1,30 @@
 // Picture kinds: how each manifest entry is drawn, and the synthesised sounds.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/gen/manifest.h"
 #include "platform/pictures.h"
 #include "platform/waves.h"
 
 namespace gen {
+
+// How one kind draws frame f of a run of n pictures; it says whether the picture is keyed.
+using Kind = std::function<void(cairo_t*, const Manifest&, const Item&, int frame, int n, bool& keyed)>;
+// The kinds of the bonus screens' scenes (scenes.cpp); null for another name.
+const Kind* FindSceneKind(const std::string& name);
+// The kinds of the scenes with figures (figures.cpp): sky bands, stages, a juggler in parts,
+// thrown fruit, birds, a climbing wall, a swinging pointer; null for another name.
+const Kind* FindFigureKind(const std::string& name);
+
+// Helpers the kinds share.
+std::string Expand(std::string text, int frame, int first);  // {n}, {i}, {index}
+Rgb Colour(const Manifest& m, const Item& it, const std::string& key, const std::string& def);
+void Background(cairo_t* cr, const Manifest& m, double w, double h, int seed);  // themed, with the motif
+void MeterBoxes(cairo_t* cr, const Manifest& m, const std::string& spec);      // "x,y,w,h,LABEL/..."
+std::vector<std::vector<std::string>> Groups(const std::string& spec);          // "a,b/c,d" fields
+double Field(const std::vector<std::string>& g, size_t i);
 
 // The symbol picture s of the game (0..12) at its manifest size.
 plat::Picture RenderSymbol(const Manifest& m, int s);

@@ -27,6 +27,10 @@ inline constexpr uint16_t kNoPrize = 0xFFFF;     // a win above kMaxPrize
 // The total line win of seed's screen over lines 0..lastLine, exactly as EvaluateLines counts it.
 int32_t SeedPrize(uint32_t seed, int lastLine);
 
+// The wins of seeds firstSeed + begin .. firstSeed + end - 1 over lines 0..lastLine into
+// out[begin .. end), as SeedPrize gives them but kNoPrize above kMaxPrize.
+void EvaluateSeeds(uint32_t firstSeed, uint32_t begin, uint32_t end, int lastLine, uint16_t* out);
+
 // A new class starts where a prize exceeds the last class top by more than 5 %:
 // 100 / (last / (p - last)) > 5, computed exactly.
 constexpr bool NewClass(uint32_t last, uint32_t p) { return 20ull * (p - last) > last; }
@@ -55,7 +59,7 @@ void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32
 struct Config {
   uint32_t seedsPerLine = kSeedsPerLine;
   int lineCounts = kCombLines;
-  unsigned threads = 0;  // 0: one per core
+  unsigned threads = 0;  // 0: one per processor the process may run on
   bool keepLists = false;  // keep the prize list of the line count built last
 };
 
@@ -87,6 +91,16 @@ class Generator {
   struct State;
   std::unique_ptr<State> s_;
 };
+
+// What the command line asks for: [--threads N] [--help] [FILE].
+struct Options {
+  std::string path = kCombFileName;
+  unsigned threads = 0;  // 0: one per processor the process may run on
+  bool help = false;
+};
+// False with a reason for an unknown option, a second file, or a thread count that is not a
+// whole number from 1 to 1024.
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // Writes the image as one record to path (through a temporary file, so a failed write leaves
 // any earlier table in place); false with a reason on failure.

@@ -8,6 +8,7 @@ set(COMBGEN_TABLE_INPUTS
     ${CMAKE_SOURCE_DIR}/money/comb_table.h
     ${CMAKE_SOURCE_DIR}/tools/combgen/combgen.h
     ${CMAKE_SOURCE_DIR}/tools/combgen/generator.cpp
+    ${CMAKE_SOURCE_DIR}/tools/combgen/seed_blocks.cpp
     ${CMAKE_SOURCE_DIR}/tools/combgen/main.cpp)
 add_custom_command(
   OUTPUT ${RUN_DIR}/stndres.res

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -7,6 +9,7 @@
 
 #include "money/lines.h"
 #include "money/screen.h"
+#include "platform/platform.h"
 #include "tools/combgen/combgen.h"
 
 namespace combgen {
@@ -224,7 +227,7 @@ Generator::Generator(Config config) : s_(std::make_unique<State>()) {
   if (config.seedsPerLine == 0) config.seedsPerLine = 1;
   config.lineCounts = std::clamp(config.lineCounts, 1, kCombLines);
   s.config = config;
-  s.threads = config.threads ? config.threads : std::max(1u, std::thread::hardware_concurrency());
+  s.threads = config.threads ? config.threads : plat::UsableProcessors();
   s.lines = std::make_unique<State::Line[]>(size_t(config.lineCounts));
   // The heaviest line counts first, so their tables are built while others are still evaluated.
   for (int line = config.lineCounts - 1; line >= 0; --line) {
@@ -246,7 +249,6 @@ bool Generator::Run(TCombTable& image) {
     s.started = true;
   }
   s.next = 0;
-  const uint16_t* linePay = LinePayTable().data();
   auto worker = [&] {
     for (;;) {
       if (s.stop.load(std::memory_order_relaxed)) return;
@@ -260,10 +262,7 @@ bool Generator::Run(TCombTable& image) {
                      [&] { line.prizes = std::make_unique<uint16_t[]>(s.config.seedsPerLine); });
       const uint32_t firstSeed = uint32_t(c.line) * s.config.seedsPerLine;
       uint16_t* out = line.prizes.get();
-      for (uint32_t k = c.begin; k < c.end; ++k) {
-        int32_t prize = FastPrize(firstSeed + k, c.line, linePay);
-        out[k] = prize > kMaxPrize ? kNoPrize : uint16_t(prize);
-      }
+      EvaluateSeeds(firstSeed, c.begin, c.end, c.line, out);
       s.chunkDone[i] = true;
       s.seedsDone.fetch_add(c.end - c.begin);
       line.seedsDone.fetch_add(c.end - c.begin);
@@ -305,6 +304,45 @@ int Generator::CurrentLine() const { return s_->currentLine.load(std::memory_ord
 std::shared_ptr<const LineList> Generator::LastList() const {
   std::lock_guard<std::mutex> lock(s_->listLock);
   return s_->lastList;
+}
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+  bool havePath = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--threads" || arg.rfind("--threads=", 0) == 0) {
+      std::string value;
+      if (arg == "--threads") {
+        if (i + 1 >= argc) {
+          error = "--threads needs a number";
+          return false;
+        }
+        value = argv[++i];
+      } else {
+        value = arg.substr(10);
+      }
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long n = std::strtoul(value.c_str(), &end, 10);
+      if (value.empty() || value[0] == '-' || *end != '\0' || errno == ERANGE || n < 1 || n > 1024) {
+        error = "--threads takes a whole number from 1 to 1024, not \"" + value + "\"";
+        return false;
+      }
+      options.threads = unsigned(n);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + arg;
+      return false;
+    } else if (havePath) {
+      error = "only one output file may be given";
+      return false;
+    } else {
+      options.path = arg;
+      havePath = true;
+    }
+  }
+  return true;
 }
 
 bool WriteCombinationFile(const TCombTable& image, const std::string& path, std::string& error) {
