@@ -6,26 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "cabinet/main_window.h"
+#include "cabinet/tick.h"
 #include "cycle/game_round_vars.h"
 #include "cycle/replay.h"
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "kernel/settings.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
-#include "platform/db.h"
 #include "platform/mixer.h"
 #include "platform/pictures.h"
 #include "presentation/countup.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
 #include "tests/test_support.h"
 
 namespace bonus_game_support {
@@ -61,7 +60,8 @@ class BonusGameTest : public ::testing::Test {
     gLastKey = 0;
     ClearButtons();
     gState = gPrevState = 0;
-    gStateTicks = gTick = 0;
+    gStateTicks = gTick = gTick2 = 0;
+    gCountDigit = 1;  // the count-up of state 7 starts as on a fresh cabinet
     RandSeed = 12345;
     plat::WaveList waves(kSounds);
     for (auto& w : waves) w.samples.assign(22000 * 20, 1000);
@@ -70,14 +70,15 @@ class BonusGameTest : public ::testing::Test {
     DXImageList.assign(1024, plat::Picture());
     for (int i = 0; i < 1024; ++i)
       DXImageList[size_t(i)] = plat::Picture::Filled(20, 20, uint16_t(kBlockTag | i));
+    StoreWatchCounterCommits(Watch);
     StoreSaveCounters();
-    saved = gPrize;
+    Committed() = saved = gPrize;
   }
   void TearDown() override {
     StopAllSounds();
     SetWaveList({});
     DXImageList.clear();
-    reader.reset();
+    StoreWatchCounterCommits(nullptr);
     StoreClose();
     gState = gPrevState = 0;
     gStateTicks = 0;
@@ -85,15 +86,13 @@ class BonusGameTest : public ::testing::Test {
     gGame = 0;
   }
 
-  // The win as the store holds it now, read through a second connection.
-  uint32_t StoredPrize() {
-    std::string error;
-    if (!reader) reader = plat::Db::Open("selvaris.db", error);
-    std::vector<std::vector<int64_t>> rows;
-    if (!reader || !reader->Query("SELECT prize FROM counter_set", {}, rows, error) || rows.empty())
-      return ~0u;
-    return uint32_t(rows[0][0]);
+  // The win of the last commit of the counters that reached the store.
+  static uint32_t& Committed() {
+    static uint32_t prize;
+    return prize;
   }
+  static void Watch(const uint32_t (&committed)[4]) { Committed() = committed[3]; }
+  static uint32_t StoredPrize() { return Committed(); }
 
   // The picture the last frame shows at (x, y); -1 for none of the blocks.
   int PictureAt(int x, int y) {
@@ -157,7 +156,6 @@ class BonusGameTest : public ::testing::Test {
   }
   bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 
-  std::unique_ptr<plat::Db> reader;
   std::vector<std::string> log;
   uint16_t lastState = 0xFFFF;
   uint32_t saved = 0;

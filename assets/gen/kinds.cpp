@@ -860,10 +860,12 @@ plat::Wave Voice(const std::string& voice, double pitch, double len = 0) {
     for (int i = 0; i < 6; ++i) y.Tone(i * 0.07, 0.2, N(8 - i), N(8 - i), 0.3, "bell", 0.001, 0.08);
   } else if (voice == "alarm") {
     for (int i = 0; i < 4; ++i) y.Tone(i * 0.25, 0.24, 880 * pitch, 660 * pitch, 0.4, "square", 0.005, 0);
-  } else if (voice == "tune") {  // a bonus game's music: a bouncy tune of 32 bars, 35 seconds
+  } else if (voice == "tune") {  // a bonus game's music: a bouncy tune of 32 bars, 35 seconds,
+    // or as many bars as len=SECONDS asks for
     const int melody[16] = {0, 2, 4, 2, 5, 4, 2, 0, 4, 5, 7, 5, 4, 2, 1, 2};
     const int bass[4] = {0, 5, 3, 4};
-    for (int bar = 0; bar < 32; ++bar)
+    const int bars = len > 0 ? int(std::ceil(len / (4 * 0.27))) : 32;
+    for (int bar = 0; bar < bars; ++bar)
       for (int k = 0; k < 4; ++k) {
         const double at = (bar * 4 + k) * 0.27;
         const int note = melody[(bar * 4 + k) % 16] + (bar / 8 % 2 ? 1 : 0);
@@ -874,15 +876,6 @@ plat::Wave Voice(const std::string& voice, double pitch, double len = 0) {
     y.Tone(0, 0.1, N(4), N(4), 0.35, "square", 0.002, 0.05);
     y.Tone(0.1, 0.7, N(8), N(8), 0.35, "bell", 0.002, 0.3);
     y.Tone(0.1, 0.7, N(4), N(4), 0.25, "bell", 0.002, 0.3);
-  } else if (voice == "tune") {
-    // A looping melody over a drone, as long as the state it accompanies needs.
-    const int seq[] = {0, 2, 4, 2, 5, 4, 2, 0, 4, 5, 7, 5, 4, 2, 1, 2};
-    const double beat = 0.2;
-    const int beats = int(std::max(1.0, len) / beat);
-    for (int i = 0; i < beats; ++i) {
-      y.Tone(i * beat, beat * 1.4, N(seq[i % 16]), N(seq[i % 16]), 0.22, "bell", 0.004, 0.12);
-      if (i % 8 == 0) y.Tone(i * beat, beat * 8, N(seq[i / 8 % 16]) / 4, N(seq[i / 8 % 16]) / 4, 0.12, "saw", 0.05, 1.2);
-    }
   } else {
     return {};
   }
