@@ -25,6 +25,7 @@
 #include "presentation/countup.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
+#include "tests/picture_probe.h"
 #include "tests/test_support.h"
 
 namespace bonus_game_support {
@@ -113,23 +114,32 @@ class BonusGameTest : public ::testing::Test {
     if (t == 0 || s != lastState) log.push_back("state " + std::to_string(s));
     lastState = s;
     const std::string at = std::to_string(s) + "@" + std::to_string(t) + " ";
-    int before[kSounds];
-    for (int i = 0; i < kSounds; ++i) before[i] = plat::TheMixer().PlayingCopies(i);
+    const int sounds = int(DXWaveList.size());
+    std::vector<int> before(DXWaveList.size());
+    for (int i = 0; i < sounds; ++i) before[size_t(i)] = plat::TheMixer().PlayingCopies(i);
     try {
       MainTick();
     } catch (const FatalStop& f) {
       log.push_back(at + "fatal " + f.message);
     }
-    for (int i = 0; i < kSounds; ++i) {
+    for (int i = 0; i < sounds; ++i) {
       const int now = plat::TheMixer().PlayingCopies(i);
-      if (now > before[i]) log.push_back(at + "sound " + std::to_string(i));
-      if (now < before[i]) log.push_back(at + "stop " + std::to_string(i));
+      if (soundsEachTick ? now > 0 : now > before[size_t(i)]) log.push_back(at + "sound " + std::to_string(i));
+      if (!soundsEachTick && now < before[size_t(i)]) log.push_back(at + "stop " + std::to_string(i));
     }
+    if (soundsEachTick) StopAllSounds();
     if (gPrize != prize || gAvPrize != pool)
       log.push_back(at + "prize " + std::to_string(gPrize) + " pool " + std::to_string(gAvPrize));
     const uint32_t now = StoredPrize();
     if (now != saved) log.push_back(at + "saved " + std::to_string(now));
     saved = now;
+  }
+  // Short sounds, every one stopped after each tick and logged on every tick it played.
+  void SoundsEachTick(int count) {
+    plat::WaveList waves(static_cast<size_t>(count));
+    for (auto& w : waves) w.samples.assign(22000, 1000);
+    SetWaveList(std::move(waves));
+    soundsEachTick = true;
   }
   // Ticks until the state is `state`; false after `limit` ticks.
   bool TickUntil(uint16_t state, int limit = 3000) {
@@ -157,10 +167,45 @@ class BonusGameTest : public ::testing::Test {
   bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 
   std::vector<std::string> log;
+  bool soundsEachTick = false;
   uint16_t lastState = 0xFFFF;
   uint32_t saved = 0;
   testing_support::TempDir dir;
   testing_support::HeadlessScope hs;
+};
+
+// A game's pack as the picture probe loads it (tests/picture_probe.h), with meters to show.
+class PackProbe : public ::testing::Test {
+ protected:
+  void Load(int game) {
+    ASSERT_TRUE(picture_probe::LoadProbe(game, pack, waves));
+    gGame = game;
+    gCredit = 5000;
+    gPrize = 300;
+    gBet = 1;
+    gLines = 9;
+    gTotalBet = 9;
+  }
+  void TearDown() override {
+    DXImageList.clear();
+    gState = 0;
+    gTick = 0;
+    gGame = 0;
+  }
+  // The missing picture a frame of the screen shows, -1 for none.
+  int MissingIn(void (*draw)()) {
+    std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0));
+    draw();
+    return picture_probe::MissingOnScreen(scope.backend.Back());
+  }
+  bool HasSound(int sound) const { return size_t(sound) < waves.size() && !waves[size_t(sound)].samples.empty(); }
+  // How long a sound plays, in seconds.
+  double Seconds(int sound) const {
+    return HasSound(sound) ? double(waves[size_t(sound)].samples.size()) / waves[size_t(sound)].rate : 0;
+  }
+  testing_support::HeadlessScope scope;
+  plat::PictureList pack;
+  plat::WaveList waves;
 };
 
 }  // namespace bonus_game_support

@@ -407,18 +407,13 @@ TEST_F(TerbinBonusTest, TheLampsOfTheChoices) {
   }
 }
 
+class TerbinBonusPack : public bonus_game_support::PackProbe {
+ protected:
+  void SetUp() override { Load(kTerbin); }
+};
+
 // Every picture the bonus screen draws is in TERBIN's pack, and the tune lasts the bonus.
-TEST(TerbinBonusPack, EveryPictureAndSoundIsThere) {
-  testing_support::HeadlessScope hs;
-  hs.backend.canDraw = true;
-  plat::PictureList pack;
-  plat::WaveList waves;
-  ASSERT_TRUE(picture_probe::LoadProbe(kTerbin, pack, waves));
-  gGame = kTerbin;
-  gBet = 1;
-  gLines = 9;
-  gCredit = 500;
-  gPrize = 300;
+TEST_F(TerbinBonusPack, EveryPictureAndSoundIsThere) {
   gDenom = 10;
   for (const uint16_t state : {2101, 2102, 2104}) {
     for (int32_t frame = 0; frame < kTerbinItemFrames; ++frame) {
@@ -432,16 +427,13 @@ TEST(TerbinBonusPack, EveryPictureAndSoundIsThere) {
       for (uint32_t t : {0u, 7u, 16u}) {
         gStateTicks = t;
         gTick = t * 7;
-        DrawTerbinBonus();
-        EXPECT_EQ(picture_probe::MissingOnScreen(hs.backend.Back()), -1) << "state " << state << " frame " << frame;
+        EXPECT_EQ(MissingIn(DrawTerbinBonus), -1) << "state " << state << " frame " << frame;
       }
     }
   }
-  for (const int s : {10, 11, 12, 13}) EXPECT_FALSE(waves[size_t(s)].samples.empty()) << s;
-  EXPECT_GE(waves[10].samples.size() / waves[10].rate, 40u) << "the tune lasts a leisurely bonus";
-  DXImageList.clear();
-  gState = 0;
-  gGame = 0;
+  for (const int s : {10, 11, 12, 13}) EXPECT_TRUE(HasSound(s)) << s;
+  EXPECT_GE(Seconds(10), 40) << "the tune lasts a leisurely bonus";
+  gDenom = 1;
 }
 
 }  // namespace

@@ -167,13 +167,12 @@ TEST_F(TerbinExtraBonusTest, TheShakeDrawsItsRandomNumbersInTheDrawingStep) {
   EXPECT_EQ(PictureAt(x0 - 20 + FloorCos(16, a), y0 + FloorSin(16, a)), 419);
 }
 
-TEST(TerbinExtraBonusPack, EveryPictureAndSoundIsThere) {
-  testing_support::HeadlessScope hs;
-  hs.backend.canDraw = true;
-  plat::PictureList pack;
-  plat::WaveList waves;
-  ASSERT_TRUE(picture_probe::LoadProbe(kTerbin, pack, waves));
-  gGame = kTerbin;
+class TerbinExtraBonusPack : public bonus_game_support::PackProbe {
+ protected:
+  void SetUp() override { Load(kTerbin); }
+};
+
+TEST_F(TerbinExtraBonusPack, EveryPictureAndSoundIsThere) {
   gTerbinExtraPrize = 1234567890;
   gTerbinExtraDigits = 10;
   for (const uint16_t state : {2200, 2201, 2202}) {
@@ -181,15 +180,11 @@ TEST(TerbinExtraBonusPack, EveryPictureAndSoundIsThere) {
     for (uint32_t t : {0u, 1u, 17u, 18u}) {
       gStateTicks = t;
       gTick = t;
-      DrawTerbinExtraBonus();
-      EXPECT_EQ(picture_probe::MissingOnScreen(hs.backend.Back()), -1) << "state " << state << " tick " << t;
+      EXPECT_EQ(MissingIn(DrawTerbinExtraBonus), -1) << "state " << state << " tick " << t;
     }
   }
-  EXPECT_FALSE(waves[18].samples.empty());
-  EXPECT_GE(waves[17].samples.size() / waves[17].rate, 25u) << "the tune lasts until the prize is paid";
-  DXImageList.clear();
-  gState = 0;
-  gGame = 0;
+  EXPECT_TRUE(HasSound(18));
+  EXPECT_GE(Seconds(17), 25) << "the tune lasts until the prize is paid";
 }
 
 }  // namespace
