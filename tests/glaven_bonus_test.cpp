@@ -271,7 +271,12 @@ TEST_F(GlavenBonusTest, EachOpeningStepsToItsEndTick) {
     Press('3');
     RandSeed = SeedWhoseSpareDraw(r.spareDraw);
     if (r.bonusBetIndex == 7) RandSeed = 7;  // without the second chance there is no spare draw
+    const uint32_t seed = RandSeed;
+    for (int k = r.bonusBetIndex == 7 ? 1 : 2; k > 0; --k) Random(10);
+    const uint32_t afterDraws = RandSeed;  // the spare's draw while the chance is there, the drop's
+    RandSeed = seed;
     Step();
+    EXPECT_EQ(RandSeed, afterDraws) << "the draws of a choice";
     ASSERT_EQ(gState, r.state);
     EXPECT_EQ(gGlavenPick, 2);
     EXPECT_EQ(gGlavenStep, r.firstStep) << "the first frame of the opening";
