@@ -12,6 +12,7 @@
 #include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "kernel/fade.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
@@ -20,7 +21,7 @@
 #include "money/screen.h"
 #include "platform/platform.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

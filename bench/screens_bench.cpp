@@ -8,7 +8,7 @@
 #include "cycle/game_round_vars.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
-#include "kernel/draw_dispatch.h"
+#include "cabinet/draw_dispatch.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "money/lines.h"
@@ -17,7 +17,7 @@
 #include "presentation/pack_format.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "money/counters.h"
 #include "money/random.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gDoubleCardPhase[5];
 int32_t gDoubleCards[5];

@@ -5,7 +5,7 @@
 #include "cycle/reel_draw.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 // Each game's screens and hooks live in its own unit under games/; a game whose unit is not
 // linked in has none, and the dispatch reports it like a missing screen.
@@ -51,7 +51,6 @@ void CallScreen(Proc proc) {
 
 }  // namespace
 
-int32_t CurrentGame() { return ValidGame(gGame); }
 
 void DrawGameReels() { CallScreen(Current().reels); }
 void DrawGameDouble() { CallScreen(Current().dbl); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kernel/game_catalogue.h"
+#include "kernel/settings.h"  // CurrentGame()
 
 struct TMarkerPos {
   int32_t X, Y;
@@ -61,5 +62,3 @@ void DrawGameAttract();  // state 200
 void CallFreeGamesAward();
 void CallBonusTrigger();
 
-// The current game index, kept inside 0..8 for table lookups.
-int32_t CurrentGame();

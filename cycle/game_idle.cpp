@@ -16,7 +16,7 @@
 #include "money/counters.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 
@@ -24,31 +24,28 @@ constexpr uint32_t kOperatorCreditCap = 500000;  // money units
 constexpr uint32_t kGamblerControl = 2;           // GAME CONTROL "GAMBLER"
 
 int64_t Credits() { return MoneyToCredits(gCredit); }
-int32_t LineMode() { return std::clamp(gGameLinesIndex, 0, 2); }
-uint32_t CreditLimitRoubles() { return uint32_t(CreditLimitValues[std::clamp(gCreditLimitIndex, 0, 7)]); }
 
 // The operator's credit keys: LINE1, LINE2 and LINE3 add 10, 100 and 1000 roubles.
 void OperatorCreditKeys() {
   const bool active = (gBtnService && gKeyInput) || (gIButtonCashIn && KeyLevel() == kOperatorKey);
   if (!active) return;
-  uint32_t amount = 0;
-  if (gBtnLine1) amount = 100;
-  if (gBtnLine2) amount = 1000;
-  if (gBtnLine3) amount = 10000;
+  uint32_t roubles = 0;
+  if (gBtnLine1) roubles = 10;
+  if (gBtnLine2) roubles = 100;
+  if (gBtnLine3) roubles = 1000;
   gBtnLine1 = gBtnLine2 = gBtnLine3 = gBtnLine4 = gBtnLine5 = false;
-  const uint64_t after = uint64_t(gCredit) + amount;
-  if (after > kOperatorCreditCap || after > uint64_t(CreditLimitRoubles()) * 10) return;
-  if (amount > 0 && gCredit == 0) gLastWin = 0;
-  gCredit += amount;
-  gKeyIn += amount;
-  if (amount > 0) PlaySound(8, 0, 0, 63);
+  const uint64_t after = gCredit + RoublesToMoney(roubles);
+  if (after > kOperatorCreditCap || after > RoublesToMoney(CreditLimitRoubles())) return;
+  CreditMoneyIn(roubles);
+  gKeyIn += uint32_t(RoublesToMoney(roubles));
+  if (roubles > 0) PlaySound(8, 0, 0, 63);
   StoreSaveCounters();
 }
 
 void BetStep() {
   const int32_t oldBet = gBet;
   if (gBtnBet) ++gBet;
-  if (gBet > MaxBetValues[std::clamp(gMaxBetIndex, 0, 7)] || !CanBetTimes(gLines)) gBet = 1;
+  if (gBet > MaxBetPerLine() || !CanBetTimes(gLines)) gBet = 1;
   if (gBet != oldBet) {
     gWinLinesReady = false;
     PlaySound(3, 0, gBet, 63);
@@ -100,7 +97,7 @@ extern "C" void v0() {
   const int32_t key = KeyLevel();
   if ((gBtnHelp && (gBtnService || key == kOperatorKey)) || key == kAdministratorKey) SetState(250);
   if (gBtnHelp) SetState(18);
-  if (gCredit / 10 > CreditLimitRoubles()) SetState(19);
+  if (MoneyToRoubles(gCredit) > int64_t(CreditLimitRoubles())) SetState(19);
   if (gBtnPay) {
     if (uint32_t(gGameControl) == kGamblerControl) {
       if (gGamesCount > 1) SetState(32);

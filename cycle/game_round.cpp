@@ -23,7 +23,7 @@
 #include "presentation/countup.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 
@@ -65,23 +65,11 @@ extern "C" void v2() {
   gWinLinesReady = false;
   gSymbol9ToPlace = gSymbol10ToPlace = gSymbol11ToPlace = gSymbol12ToPlace = 0;
   NextFreeGame();
-  gAvPrize += CreditsToMoney(int32_t(SaleToAvPrize()));
-  gBonusDecided = false;
-  gAllowedWin = gAvPrize;
-  DecideBonus9();
-  DecideBonus10();
-  DecideTerbinExtraBonus();
-  DecideBonus11();
-  // VINTOR keeps two symbols 11 only now and then, and never beside a free-games award.
-  const bool vintor = CurrentGame() == kVintor;
-  if ((vintor && gSymbol11ToPlace == 2 && Random(100) > 5) || gSymbol9ToPlace >= 3)
-    gSymbol11ToPlace = int32_t(Random(2));
-  if (vintor && gSymbol11ToPlace == 2 && gSymbol10ToPlace >= 3) gSymbol10ToPlace = 0;
+  DecideSpin();
   if (gExtraBonusDue) {
     Next(13);
     return;
   }
-  gSpinSeed = SeekSeed(gLines, int32_t(MoneyToCredits(gAllowedWin) / uint32_t(gBet)));
   Next(3, true);
 }
 

@@ -1,16 +1,11 @@
-// Variables of one game round, shared by the states of the game cycle, payout control (which
-// decides the bonus symbols) and the spin engine (which generates the spin's screen).
+// Variables of one game round, shared by the states of the game cycle and the spin engine
+// (which generates the spin's screen). Payout control's decisions for the spin and the free-games
+// count it reads are in money/bonus.h.
 #pragma once
 #include <cstdint>
 
-extern int32_t gSpinSeed;         // seed of the combination table chosen for this spin
-extern int32_t gSymbol9ToPlace;   // free-games scatters to place on this spin's screen
-extern int32_t gSymbol10ToPlace;  // bonus-game symbols to place on this spin's screen
-extern int32_t gSymbol11ToPlace;  // second-bonus symbols to place on this spin's screen
-extern int32_t gSymbol12ToPlace;  // fourth bonus symbols to place (no decision sets it)
-extern bool gExtraBonusDue;       // this spin starts TERBIN's extra bonus
-extern uint32_t gFreeGames;       // free games left
-extern bool gFreeGamesEnded;      // the free game being played is the last one
+#include "money/bonus.h"
+
 extern bool gRespinAllowed;       // the single-reel re-spin may be offered for this game
 extern int32_t gRespinReel;       // reel 0..4 chosen for the re-spin, 255 none
 extern uint8_t gRespinTarget[3];  // rows 0..2 the re-spun reel lands on

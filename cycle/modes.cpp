@@ -14,7 +14,7 @@
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "kernel/date_time.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "money/counters.h"
@@ -22,8 +22,8 @@
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-#include "service/cash_history.h"
-#include "service/settings.h"
+#include "money/cash_history.h"
+#include "kernel/settings.h"
 
 int32_t gHelpPage = 0;
 REGISTER_VAR(gHelpPage);
@@ -39,10 +39,7 @@ constexpr int32_t kHandPaySound = 4;
 constexpr int32_t kBlockedSign = 56;     // common picture
 constexpr uint32_t kBlockedGreen = 0x00FF00;
 
-double Now() {
-  using namespace std::chrono;
-  return DateTimeFromUnix(duration<double>(system_clock::now().time_since_epoch()).count());
-}
+double Now() { return DateTimeNow(); }
 
 // Text on a solid black box, as the canvas writes it with an opaque brush.
 void TextOnBlack(int x, int y, const std::string& text, const plat::Font& font) {
@@ -150,7 +147,7 @@ void DrawBlockedScreen() {
   const plat::Font font{"Arial", 12, false, kBlockedGreen};
   char when[32];
   TextOnBlack(30, 30, std::string("BLOCKED AT:  ") + BlockedAtText(gBlockedAt, when), font);
-  const int64_t added = (int64_t(gCredit) - int64_t(gBlockedCredit)) / 10;
+  const int64_t added = MoneyToRoubles(int64_t(gCredit) - int64_t(gBlockedCredit));
   if (added != 0) TextOnBlack(30, 60, "ADDED CREDIT:  " + std::to_string(added) + " RUB", font);
   DrawCommonImage(kBlockedSign, 483, 399);
 }

@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gMenuCursor = 0;
 REGISTER_VAR(gMenuCursor);

@@ -17,7 +17,7 @@
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gStatusMsg;
 bool gWinLinesReady;
@@ -63,7 +63,6 @@ Layout Current() {
           kGames[g].reels.imageOffset, kGames[g].reels.frameOffset, kGames[g].reels.rowHeight};
 }
 
-int32_t LineMode() { return gGameLinesIndex >= 0 && gGameLinesIndex <= 2 ? gGameLinesIndex : 0; }
 
 // A pen of width 2 along one segment of a picture of w x h pixels, clipped.
 void PenSegment(uint16_t* px, int w, int h, int x0, int y0, int x1, int y1, uint16_t c) {

@@ -15,7 +15,7 @@
 #include "money/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 THistoryRecord gGameHistory[kHistorySize];
 int32_t gHistoryIndex;

@@ -19,7 +19,7 @@
 #include "money/random.h"
 #include "money/screen.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gReelStopTick[5];
 bool gReelKey[5];

@@ -4,7 +4,7 @@
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 uint8_t gAlarmLock;
 REGISTER_VAR(gAlarmLock);

@@ -9,7 +9,7 @@
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
 #include "money/counters.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -1,24 +1,11 @@
 #include "devices/keyboard.h"
 
-#include "kernel/main_window.h"
 #include "kernel/registry.h"
+#include "kernel/settings.h"
 #include "devices/cabinet_io.h"
 #include "devices/lamps.h"
 #include "kernel/touch.h"
 #include "money/random.h"
-
-bool gBtnTestCredit;
-bool gAlarmInput;
-bool gBtnLine1;
-bool gBtnLine2;
-bool gBtnLine3;
-bool gBtnLine4;
-bool gBtnLine5;
-bool gBtnBet;
-bool gBtnStart;
-bool gBtnHelp;
-bool gBtnPay;
-bool gBtnService;
 
 bool gLampPay;
 bool gLampHelp;
@@ -32,18 +19,6 @@ bool gLampStart;
 
 uint16_t gLastKey;
 
-REGISTER_VAR(gBtnTestCredit);
-REGISTER_VAR(gAlarmInput);
-REGISTER_VAR(gBtnLine1);
-REGISTER_VAR(gBtnLine2);
-REGISTER_VAR(gBtnLine3);
-REGISTER_VAR(gBtnLine4);
-REGISTER_VAR(gBtnLine5);
-REGISTER_VAR(gBtnBet);
-REGISTER_VAR(gBtnStart);
-REGISTER_VAR(gBtnHelp);
-REGISTER_VAR(gBtnPay);
-REGISTER_VAR(gBtnService);
 REGISTER_VAR(gLampPay);
 REGISTER_VAR(gLampHelp);
 REGISTER_VAR(gLampLine1);
@@ -70,24 +45,11 @@ const KeyFlag kKeyTable[] = {
     {66, &gBtnBet},   {67, &gBtnTestCredit}, {72, &gBtnHelp}, {80, &gBtnPay},
 };
 
-bool* const kInputFlags[] = {&gBtnTestCredit, &gAlarmInput, &gBtnLine1, &gBtnLine2,
-                             &gBtnLine3,      &gBtnLine4,   &gBtnLine5, &gBtnBet,
-                             &gBtnStart,      &gBtnHelp,    &gBtnPay,   &gBtnService};
-
-void ClearInputFlags() {
-  for (bool* f : kInputFlags) *f = false;
-}
-
 }  // namespace
 
 void KeyboardInit() {
   ClearButtons();
   LampsOff();
-}
-
-void ClearButtons() {
-  ClearInputFlags();
-  gTouchRepeat = 20;
 }
 
 void ReadButtons() {

@@ -8,7 +8,7 @@
 #include "money/counters.h"
 #include "money/screen.h"
 #include "platform/platform.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void LampsForBetting() {
   gLampLine5 = bet * 2 <= credits;
   gLampStart = true;
   gLampLine1 = true;
-  const int32_t* presets = LinePresets[std::clamp(gGameLinesIndex, 0, 2)];
+  const int32_t* presets = LinePresets[LineMode()];
   for (int i = 1; i < 4; ++i) *kLineLamps[i] = bet * presets[i] <= credits;
   // The button of the line count now played stays dark.
   for (int i = 0; i < 4; ++i)

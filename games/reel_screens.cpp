@@ -18,7 +18,7 @@
 #include "presentation/countup.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gSpinSoundIndex;
 REGISTER_VAR(gSpinSoundIndex);

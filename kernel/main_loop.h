@@ -1,4 +1,5 @@
-// The tick and the state machine: state variables, tick counters and the helpers states use.
+// The state machine: state variables, tick counters and the helpers states use. The tick that
+// drives it lives in cabinet/tick.h.
 #pragma once
 #include <cstdint>
 
@@ -14,14 +15,12 @@ extern uint8_t gBillCountdown;   // ticks left until the counters are flushed af
 extern bool gFlushCounters;      // request to the idle state to save the counters
 extern int32_t gWinShowTicks;    // ticks of the win presentation, held at 60000
 extern int32_t gWinLineTicks;    // ticks of the line-by-line win presentation
+extern void* gModule;            // the program's own module, where state procedures are found
 
 void SetState(uint16_t state);
 uint16_t StatePhase(uint16_t count, uint16_t period);
 uint16_t TickPhase(uint16_t count, uint16_t period);
 bool StateEntered();
-
-// One whole tick, steps 1 to 14.
-void MainTick();
 // The state procedure named "v" + state, looked up in the program's exports; null when absent.
 using StateProc = void (*)();
 StateProc FindStateProc(uint16_t state);

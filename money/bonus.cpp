@@ -1,12 +1,31 @@
 #include "money/bonus.h"
 
-#include "cycle/game_round_vars.h"
 #include "kernel/game_catalogue.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
+#include "money/comb_table.h"
 #include "money/counters.h"
+#include "money/pool.h"
 #include "money/random.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
+
+int32_t gSpinSeed;
+int32_t gSymbol9ToPlace;
+int32_t gSymbol10ToPlace;
+int32_t gSymbol11ToPlace;
+int32_t gSymbol12ToPlace;
+bool gExtraBonusDue;
+uint32_t gFreeGames;
+bool gFreeGamesEnded;
+
+REGISTER_VAR(gSpinSeed);
+REGISTER_VAR(gSymbol9ToPlace);
+REGISTER_VAR(gSymbol10ToPlace);
+REGISTER_VAR(gSymbol11ToPlace);
+REGISTER_VAR(gSymbol12ToPlace);
+REGISTER_VAR(gExtraBonusDue);
+REGISTER_VAR(gFreeGames);
+REGISTER_VAR(gFreeGamesEnded);
 
 bool gBonusDecided;
 REGISTER_VAR(gBonusDecided);
@@ -109,7 +128,7 @@ void DecideBonus11() {
 
 bool DoubleWinAllowed() {
   bool win = Random(100) < uint32_t(DoubleWinChances[gDoubleStrategy]);
-  if (int64_t(MaxDoubleValues[gMaxDoubleIndex]) * 10 < 2 * int64_t(gPrize)) win = false;
+  if (int64_t(RoublesToMoney(uint64_t(MaxDoubleValues[gMaxDoubleIndex]))) < 2 * int64_t(gPrize)) win = false;
   const uint32_t paid = gOut + 2 * gPrize;
   if (double(paid) / double(gIn) * 100 > PercentLimitValues[gPercentLimitIndex]) win = false;
   return win;
@@ -180,4 +199,21 @@ uint8_t MultiplierIndex(int32_t m) {
   for (size_t i = 0; i < MultiplierLadder.size(); ++i)
     if (MultiplierLadder[i] == m) return uint8_t(i);
   return 255;
+}
+
+void DecideSpin() {
+  gAvPrize += CreditsToMoney(int32_t(SaleToAvPrize()));
+  gBonusDecided = false;
+  gAllowedWin = gAvPrize;
+  DecideBonus9();
+  DecideBonus10();
+  DecideTerbinExtraBonus();
+  DecideBonus11();
+  // VINTOR keeps two symbols 11 only now and then, and never beside a free-games award.
+  const bool vintor = CurrentGame() == kVintor;
+  if ((vintor && gSymbol11ToPlace == 2 && Random(100) > 5) || gSymbol9ToPlace >= 3)
+    gSymbol11ToPlace = int32_t(Random(2));
+  if (vintor && gSymbol11ToPlace == 2 && gSymbol10ToPlace >= 3) gSymbol10ToPlace = 0;
+  if (gExtraBonusDue) return;
+  gSpinSeed = SeekSeed(gLines, int32_t(MoneyToCredits(gAllowedWin) / uint32_t(gBet)));
 }

@@ -19,6 +19,21 @@ inline constexpr std::array<int32_t, 3> BigMultipliers = {25, 50, 75};
 
 extern bool gBonusDecided;  // a feature is already decided for this spin
 
+// What payout control decided for the spin now starting.
+extern int32_t gSpinSeed;         // seed of the combination table chosen for this spin
+extern int32_t gSymbol9ToPlace;   // free-games scatters to place on this spin's screen
+extern int32_t gSymbol10ToPlace;  // bonus-game symbols to place on this spin's screen
+extern int32_t gSymbol11ToPlace;  // second-bonus symbols to place on this spin's screen
+extern int32_t gSymbol12ToPlace;  // fourth bonus symbols to place (no decision sets it)
+extern bool gExtraBonusDue;       // this spin starts TERBIN's extra bonus
+extern uint32_t gFreeGames;       // free games left
+extern bool gFreeGamesEnded;      // the free game being played is the last one
+
+// The decisions at a spin's start, after the free-games count has moved on: the pool's share
+// for this spin, the features it will show, and the seed of its screen (none when TERBIN's extra
+// bonus starts instead).
+void DecideSpin();
+
 // Spin-start decisions, in this order; each decides nothing once a feature is decided.
 void DecideBonus9();            // free games: scatters and their reserve
 void DecideBonus10();           // bonus game: symbols 10 and the allowed win

@@ -6,7 +6,8 @@
 
 #include "kernel/fatal.h"
 #include "kernel/log.h"
-#include "kernel/main_window.h"
+#include "kernel/settings.h"
+#include "platform/platform.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"

@@ -1,10 +1,9 @@
 #include "money/counters.h"
 
-#include "cycle/replay.h"
 #include "kernel/log.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 uint32_t gIn;
 uint32_t gOut;
@@ -42,7 +41,13 @@ int32_t BonusBet() { return BonusBetValues[gBonusBetIndex]; }
 bool BonusBetReached() { return gBet * gLines >= BonusBet(); }
 bool CanBetTimes(int32_t k) { return int64_t(gBet) * k <= int64_t(MoneyToCredits(gCredit)); }
 
-void CheckCounters() {
+void CreditMoneyIn(uint32_t roubles) {
+  if (roubles == 0) return;
+  if (gCredit == 0) gLastWin = 0;
+  gCredit += uint32_t(RoublesToMoney(roubles));
+}
+
+bool CheckCounters() {
   if (gAvPrize > 2000000u) {
     gAvPrize = 0;
     LogAdd("avprize out of order");
@@ -50,7 +55,9 @@ void CheckCounters() {
   if (gIn > 4000000000u || gOut > 4000000000u) {
     LogAdd("counter out of order");
     ResetMoneyCounters(1000000, uint32_t(PercentValues[gPercentIndex]) * 10000u);
+    return true;
   }
+  return false;
 }
 
 void ResetMoneyCounters(uint32_t in, uint32_t out) {
@@ -60,6 +67,5 @@ void ResetMoneyCounters(uint32_t in, uint32_t out) {
   gPrize = 0;
   gKeyIn = 0;
   gLastWin = 0;
-  ReplayInit();
   StoreSaveCounters();
 }

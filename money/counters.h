@@ -16,6 +16,13 @@ extern int32_t gLines;        // lines played
 extern int32_t gBet;          // bet per line, in credits
 extern int32_t gTotalBet;     // total bet of the current or last spin, in credits
 
+inline constexpr uint32_t kMoneyPerRouble = 10;  // money units in one rouble
+constexpr uint64_t RoublesToMoney(uint64_t roubles) { return roubles * kMoneyPerRouble; }
+constexpr int64_t MoneyToRoubles(int64_t money) { return money / int64_t(kMoneyPerRouble); }
+// Money coming in (a bill, the test credit, the operator's credit keys) onto the credit; on an
+// empty machine the last win is cleared first. Nothing happens for 0 roubles.
+void CreditMoneyIn(uint32_t roubles);
+
 uint32_t CreditsToMoney(int32_t credits);
 uint32_t MoneyToCredits(uint32_t money);
 uint32_t TotalBetMoney();
@@ -23,7 +30,9 @@ int32_t MaxTotalBet();
 int32_t BonusBet();
 bool BonusBetReached();
 bool CanBetTimes(int32_t k);
-void CheckCounters();
-// The counters started again at money in and out, with no credit, win or operator credit and an
-// empty game history; handed to the store at once.
-void ResetMoneyCounters(uint32_t in, uint32_t out);  // repairs a damaged pool or damaged in/out counters
+// Repairs a damaged pool or damaged in/out counters; true when the in/out counters were repaired,
+// which empties the credit: the game history must then start again.
+bool CheckCounters();
+// The counters started again at money in and out, with no credit, win or operator credit;
+// handed to the store at once. The caller starts the game history again.
+void ResetMoneyCounters(uint32_t in, uint32_t out);

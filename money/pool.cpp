@@ -6,7 +6,7 @@
 #include "money/counters.h"
 #include "money/random.h"
 #include "platform/wide_vectors.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "money/screen.h"
 
-#include "cycle/game_round_vars.h"
+#include "money/bonus.h"
 #include "kernel/registry.h"
 #include "money/counters.h"
 #include "money/lines.h"

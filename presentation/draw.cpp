@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 int32_t gCellImages[5][3] = {};
 
@@ -21,7 +21,6 @@ const plat::Picture* Find(const plat::PictureList& list, int32_t image) {
   return &list[size_t(image)];
 }
 
-int32_t GameIndex() { return ValidGame(gGame); }
 
 }  // namespace
 
@@ -133,6 +132,6 @@ bool AnimateSymbol(int32_t symbol, int32_t firstImage, int32_t frameCount, int32
   return t > n * startDelay + int64_t(frameCount) * ticksPerFrame;
 }
 
-int32_t ReelX(int32_t reel) { return kGames[GameIndex()].reels.left + kGames[GameIndex()].reels.pitch * reel; }
+int32_t ReelX(int32_t reel) { return kGames[CurrentGame()].reels.left + kGames[CurrentGame()].reels.pitch * reel; }
 
-int32_t RowY(int32_t row) { return kGames[GameIndex()].reels.top + kGames[GameIndex()].reels.rowHeight * row; }
+int32_t RowY(int32_t row) { return kGames[CurrentGame()].reels.top + kGames[CurrentGame()].reels.rowHeight * row; }

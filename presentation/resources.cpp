@@ -11,7 +11,7 @@
 #include "presentation/draw.h"
 #include "presentation/pack_format.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 plat::PictureList DXImageListTemp;
 plat::PictureList DXImageList;

@@ -5,7 +5,7 @@
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
 #include "platform/mixer.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 std::vector<TWaveItem> DXWaveList;
 

@@ -12,7 +12,7 @@
 #include "platform/drives.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "service/settings_image.h"
 #include "service/update.h"
 

@@ -10,10 +10,10 @@
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
-#include "service/cash_history.h"
+#include "money/cash_history.h"
 #include "service/owner_menu.h"
+#include "kernel/settings.h"
 #include "service/service_text.h"
-#include "service/settings.h"
 #include "money/counters.h"
 
 namespace {

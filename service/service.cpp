@@ -16,7 +16,7 @@
 #include "presentation/resources.h"
 #include "presentation/sound.h"
 #include "service/service_rows.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "service/settings_image.h"
 
 int32_t gServicePage = 0;

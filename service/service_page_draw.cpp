@@ -6,18 +6,18 @@
 #include "kernel/game_catalogue.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "kernel/date_time.h"
 #include "money/counters.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
-#include "service/cash_history.h"
+#include "money/cash_history.h"
 #include "service/service.h"
 #include "service/service_draw.h"
 #include "service/service_procs.h"
 #include "service/service_rows.h"
 #include "service/service_screens.h"
 #include "service/service_text.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include "devices/key_reader.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
+#include "kernel/date_time.h"
 #include "kernel/log.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "kernel/touch.h"
 #include "money/counters.h"
 #include "presentation/resources.h"
 #include "service/service.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "service/settings_image.h"
 
 int32_t gCalibX[2] = {0, 0};
@@ -104,10 +104,7 @@ void Confirmation(bool yes, uint16_t next) {
 
 }  // namespace
 
-double ServiceNow() {
-  using namespace std::chrono;
-  return DateTimeFromUnix(duration<double>(system_clock::now().time_since_epoch()).count());
-}
+double ServiceNow() { return DateTimeNow(); }
 
 bool WriteInitDate(double dateTime, std::string& why) {
   uint64_t bits = std::bit_cast<uint64_t>(dateTime);
@@ -167,6 +164,7 @@ extern "C" void v261() {
   BlinkingLamps(8);
   if (StateEntered()) {
     ResetMoneyCounters(kInitIn, kInitOut);
+    ReplayInit();
     StoreSaveCounters();
     gLastInitDate = ServiceNow();
     std::string why;

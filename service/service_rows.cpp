@@ -13,7 +13,7 @@
 #include "presentation/sound.h"
 #include "service/service.h"
 #include "service/service_procs.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 void ShowLoadingAndLoad();
 

@@ -7,7 +7,7 @@
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "kernel/touch.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 TSettingsImage gSettingsImage;
 int32_t gSettingsBitPos;

@@ -1,11 +1,10 @@
 // The counter check and its repairs, and the bet conversions at their edges.
 #include <gtest/gtest.h>
 
-#include "cycle/replay.h"
 #include "kernel/log.h"
 #include "kernel/store.h"
 #include "money/counters.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -37,8 +36,7 @@ TEST(CheckCounters, RepairsDamagedCountersAndLogsThem) {
     gPrize = 55;
     gLastWin = 3;
     gKeyIn = 9;
-    gHistoryCount = 4;
-    CheckCounters();
+    const bool restart = CheckCounters();
     LogClose();
     EXPECT_EQ(gAvPrize, c.wantAvPrize);
     EXPECT_EQ(gIn, c.wantIn);
@@ -46,7 +44,7 @@ TEST(CheckCounters, RepairsDamagedCountersAndLogsThem) {
     EXPECT_EQ(gCredit, c.credit_lost ? 0u : 777u);
     EXPECT_EQ(gPrize, c.credit_lost ? 0u : 55u);
     EXPECT_EQ(gLastWin + int32_t(gKeyIn), c.credit_lost ? 0 : 12);
-    EXPECT_EQ(gHistoryCount, c.credit_lost ? 0 : 4) << "a repair empties the game history";
+    EXPECT_EQ(restart, c.credit_lost) << "a repair of the in/out counters restarts the game history";
     EXPECT_EQ(testing_support::ReadFile("selvaris.log"), c.log) << c.in << " " << c.out;
   }
   // The repair was handed to the store.

@@ -337,7 +337,7 @@ TEST_F(RoundTest, LongRandomRunKeepsTheMoneyConsistent) {
     EXPECT_EQ(ReadStore(), LiveCounters()) << "the store holds the idle machine's counters";
   }
   EXPECT_GT(games, 150u);
-  EXPECT_GT(wins, 50u);
+  EXPECT_GT(wins, 40u);  // LUMO's double-up now plays its throws, and half of them lose the win
   EXPECT_GT(respins, 5u);
   EXPECT_GT(handPaid, 0u);
   std::printf("%u games, %u wins taken, %u re-spins, %u free spins, %d features stood in\n", games,

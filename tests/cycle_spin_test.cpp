@@ -17,7 +17,7 @@
 #include "money/lines.h"
 #include "money/random.h"
 #include "money/screen.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

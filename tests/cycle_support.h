@@ -17,8 +17,9 @@
 #include "devices/cabinet_io.h"
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
 #include "money/counters.h"
@@ -27,7 +28,10 @@
 #include "money/screen.h"
 #include "platform/db.h"
 #include "presentation/countup.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
+#include "kernel/touch.h"
+#include "presentation/resources.h"
+#include "presentation/sound.h"
 #include "test_support.h"
 #include "tools/combgen/combgen.h"
 
@@ -166,6 +170,27 @@ class CabinetTest : public ::testing::Test {
   int featuresStoodIn = 0;
   testing_support::TempDir dir;
   testing_support::HeadlessScope hs;
+};
+
+// A cabinet whose screens draw every tick, as the cabinet's do (some draw from the generator),
+// and whose sounds play from a wave list of 40 samples of a second each.
+class DrawnCabinetTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    hs.backend.canDraw = true;
+    plat::WaveList w(40);
+    for (auto& s : w) s.samples.assign(22000, 1000);
+    SetWaveList(std::move(w));
+    gVolume = 7;
+  }
+  void TearDown() override {
+    StopAllSounds();
+    SetWaveList({});
+    DXImageList.clear();
+    gTouchRaw = false;
+    CabinetTest::TearDown();
+  }
 };
 
 }  // namespace cycle_support

@@ -9,10 +9,10 @@
 #include "devices/bill_acceptor.h"
 #include "devices/keyboard.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/registry.h"
 #include "money/counters.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "devices_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kernel/main_loop.h"
-#include "service/cash_history.h"
+#include "money/cash_history.h"
 
 namespace {
 

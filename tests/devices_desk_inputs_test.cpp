@@ -11,9 +11,9 @@
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "service/service.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "kernel/settings.h"
 #include "devices/cabinet_io.h"
 #include "devices/keyboard.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/registry.h"
 #include "kernel/touch.h"
 #include "money/random.h"

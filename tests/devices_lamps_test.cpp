@@ -12,7 +12,7 @@
 #include "money/counters.h"
 #include "money/screen.h"
 #include "platform/lamp_strip.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -12,12 +12,13 @@
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/counters.h"
-#include "service/cash_history.h"
-#include "service/settings.h"
+#include "money/cash_history.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

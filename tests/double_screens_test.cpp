@@ -16,7 +16,7 @@
 #include "presentation/countup.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "tests/picture_probe.h"
 #include "tests/test_support.h"
 

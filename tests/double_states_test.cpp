@@ -9,12 +9,13 @@
 #include "cycle/reel_draw.h"
 #include "devices/keyboard.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 extern "C" void v52();

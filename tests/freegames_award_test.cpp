@@ -14,8 +14,9 @@
 #include "devices/keyboard.h"
 #include "games/common/free_games.h"
 #include "kernel/fatal.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "platform/mixer.h"
 #include "money/counters.h"
@@ -23,7 +24,7 @@
 #include "presentation/pack_format.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 #include "cycle/game_dispatch.h"
 
@@ -274,7 +275,7 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
     std::vector<uint32_t> marks;
     int32_t highest = -1;
     uint32_t lastT = 0;
-    while (fatal.empty() && lastT < 2000) {
+    while (fatal.empty() && gState == 14 && lastT < 2000) {
       int32_t marked = 0;
       for (int32_t m : gReelHighlight) marked += m >= 0;
       lastT = gStateTicks;
@@ -290,8 +291,14 @@ TEST_F(AwardTest, AReelByReelTriggerEnds21TicksAfterTheLastMark) {
       }
       if (now > marked) marks.push_back(lastT);
     }
+    // The bonus runs from the trigger's last tick on, or stops the machine naming its state
+    // while its game's unit is not linked in.
     const std::string n = std::to_string(r.bonus);
-    EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
+    if (fatal.empty()) {
+      EXPECT_TRUE(gState >= r.bonus && gState < r.bonus + 30) << "game " << r.game << " state " << gState;
+    } else {
+      EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
+    }
     EXPECT_EQ(marks, r.marks) << "game " << r.game;
     EXPECT_EQ(lastT, r.lastCall) << "game " << r.game;
     EXPECT_EQ(highest, r.marker) << "game " << r.game;

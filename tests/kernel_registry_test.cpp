@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kernel/date_time.h"
 #include "kernel/registry.h"
 
 namespace {

@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "kernel/date_time.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
 #include "money/counters.h"

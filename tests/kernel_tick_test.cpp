@@ -6,15 +6,17 @@
 #include <functional>
 #include <vector>
 
+#include "cycle/replay.h"
 #include "devices/keyboard.h"
-#include "kernel/draw_dispatch.h"
+#include "cabinet/draw_dispatch.h"
 #include "kernel/fatal.h"
 #include "kernel/log.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/counters.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -176,6 +178,29 @@ TEST_F(TickTest, MoneyIsSavedInItsTickAndClearsTheWinOfAnEmptyMachine) {
   gProcs[0] = nullptr;
   ASSERT_EQ(Tick(), "");
   EXPECT_EQ(gLastWin, 500) << "money into a machine with credit leaves the WIN meter";
+}
+
+// A repair of damaged in/out counters empties the credit; the dispatch then starts the game
+// history again from the empty credit before the state runs. A sound pool repair keeps it.
+TEST_F(TickTest, ACounterRepairStartsTheHistoryAgain) {
+  const struct {
+    uint32_t in, avPrize;
+    bool restarted;
+  } cases[] = {{4000000001u, 0, true}, {5000, 2000001, false}, {5000, 0, false}};
+  for (const auto& c : cases) {
+    gIn = c.in;
+    gOut = 100;
+    gAvPrize = c.avPrize;
+    gCredit = 700;
+    gHistoryCount = 4;
+    gGameHistory[0].CreditEnd = 123;
+    gHistoryIndex = 0;
+    gProcs[0] = [] {};
+    ASSERT_EQ(Tick(), "") << c.in;
+    EXPECT_EQ(gHistoryCount, c.restarted ? 0 : 4) << c.in;
+    EXPECT_EQ(gGameHistory[0].CreditEnd, c.restarted ? 0u : 123u) << c.in;
+    EXPECT_EQ(gCredit, c.restarted ? 0u : 700u) << c.in;
+  }
 }
 
 TEST_F(TickTest, DispatchFailureTexts) {

@@ -33,15 +33,10 @@ uint32_t SeedWhoseThrow(bool wins) {
   }
 }
 
-class LumoDoubleTest : public cycle_support::CabinetTest {
+class LumoDoubleTest : public cycle_support::DrawnCabinetTest {
  protected:
   void SetUp() override {
-    CabinetTest::SetUp();
-    hs.backend.canDraw = true;  // the screen draws from the generator; draw as the cabinet does
-    plat::WaveList w(40);
-    for (auto& s : w) s.samples.assign(22000, 1000);
-    SetWaveList(std::move(w));
-    gVolume = 7;
+    DrawnCabinetTest::SetUp();
     gIn = 1000000000;
     gCredit = 1000;
     gPrize = 40;
@@ -51,12 +46,6 @@ class LumoDoubleTest : public cycle_support::CabinetTest {
     ReplayNewGame();
     gState = gPrevState = 30;
     gStateTicks = 0;
-  }
-  void TearDown() override {
-    StopAllSounds();
-    SetWaveList({});
-    gTouchRaw = false;
-    CabinetTest::TearDown();
   }
 
   struct Heard {
@@ -297,11 +286,7 @@ TEST(LumoDoubleScreen, EveryPictureIsInThePack) {
   gDenom = 1;
   std::map<int, std::string> failures;
   auto expect = [&](const std::string& what) {
-    plat::Surface& s = scope.backend.Back();
-    std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
-    DrawLumoDouble();
-    const int missing = picture_probe::MissingOnScreen(s);
-    if (missing >= 0 && !failures.count(missing)) failures[missing] = what;
+    picture_probe::NoteMissing(scope.backend.Back(), DrawLumoDouble, what, failures);
   };
   for (uint16_t st = 1150; st <= 1155; ++st)
     for (int32_t frame = 0; frame <= 23; ++frame)

@@ -12,6 +12,7 @@
 #include "cycle/spin.h"
 #include "devices/key_reader.h"
 #include "devices/keyboard.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "kernel/store.h"
 #include "money/counters.h"
@@ -19,7 +20,7 @@
 #include "money/random.h"
 #include "money/screen.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

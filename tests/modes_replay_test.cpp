@@ -9,7 +9,7 @@
 #include "kernel/main_loop.h"
 #include "platform/canvas.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 void DrawReplay();

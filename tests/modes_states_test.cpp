@@ -22,8 +22,8 @@
 #include "presentation/draw.h"
 #include "presentation/pack_format.h"
 #include "presentation/resources.h"
-#include "service/cash_history.h"
-#include "service/settings.h"
+#include "money/cash_history.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 extern "C" void v18();

@@ -12,9 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "kernel/settings.h"
 #include "kernel/fatal.h"
 #include "kernel/log.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
 #include "money/counters.h"

@@ -12,7 +12,7 @@
 #include "money/counters.h"
 #include "money/pool.h"
 #include "money/random.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

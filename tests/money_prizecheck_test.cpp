@@ -7,7 +7,7 @@
 #include "money/counters.h"
 #include "money/pool.h"
 #include "money/random.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "tools/prizecheck/prizecheck.h"
 
 namespace {

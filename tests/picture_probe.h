@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ inline int MissingOnScreen(const plat::Surface& s) {
   for (int i = 0; i < kListSize; ++i)
     if (count[i] > 100) return i;  // no text or line has these colours
   return -1;
+}
+
+// Draws one frame of a screen on a cleared surface; the first frame that shows a missing
+// picture is noted against its index.
+template <typename Draw>
+void NoteMissing(plat::Surface& s, Draw draw, const std::string& what, std::map<int, std::string>& failures) {
+  std::fill(std::begin(s.px), std::end(s.px), uint16_t(0));
+  draw();
+  const int missing = MissingOnScreen(s);
+  if (missing >= 0 && !failures.count(missing)) failures[missing] = what;
 }
 
 }  // namespace picture_probe

@@ -18,7 +18,7 @@
 #include "presentation/draw.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "tests/test_support.h"
 
 namespace {

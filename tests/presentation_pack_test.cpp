@@ -13,7 +13,7 @@
 #include "presentation/pack_format.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "tests/test_support.h"
 
 namespace {

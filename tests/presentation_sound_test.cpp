@@ -5,7 +5,7 @@
 #include "kernel/main_loop.h"
 #include "platform/mixer.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

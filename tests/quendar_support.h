@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cabinet/tick.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "devices/keyboard.h"
@@ -16,7 +17,7 @@
 #include "games/quendar/quendar_double.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
@@ -25,7 +26,7 @@
 #include "presentation/countup.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "tests/picture_probe.h"
 #include "tests/test_support.h"
 

@@ -15,7 +15,7 @@
 #include "money/screen.h"
 #include "platform/pictures.h"
 #include "presentation/resources.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "presentation/resources.h"
 #include "service/service.h"
 #include "service/service_procs.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "presentation/resources.h"
 #include "service/service.h"
 #include "service/service_procs.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "service/settings_image.h"
 #include "test_support.h"
 

@@ -10,7 +10,7 @@
 #include "service/service.h"
 #include "service/service_draw.h"
 #include "service/service_screens.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "test_support.h"
 
 namespace {

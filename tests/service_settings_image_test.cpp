@@ -11,7 +11,7 @@
 #include "kernel/registry.h"
 #include "kernel/store.h"
 #include "kernel/touch.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 #include "service/settings_image.h"
 #include "test_support.h"
 

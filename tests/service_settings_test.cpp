@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "kernel/registry.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "assets/gen/figures.h"
+// Picture kinds of the scenes with figures: scrolling sky bands, stage backgrounds with a
+// see-through sky, a juggler drawn in parts, thrown fruit, birds, and the pieces of a climbing
+// wall and a swinging pointer.
 
 #include <algorithm>
 #include <cmath>
@@ -8,44 +10,18 @@
 #include <sstream>
 #include <vector>
 
-#include "assets/gen/art.h"
+#include "assets/gen/kinds.h"
 
 namespace gen {
 namespace {
 
-using Figure = std::function<void(cairo_t*, const Manifest&, const Item&, int frame, int n, bool& keyed)>;
-
-// "a,b/c,d/...": groups of numbers.
-std::vector<std::vector<double>> Groups(const std::string& s) {
-  std::vector<std::vector<double>> out;
-  std::stringstream ss(s);
-  std::string g;
-  while (std::getline(ss, g, '/')) {
-    std::vector<double> v;
-    std::stringstream gs(g);
-    std::string part;
-    while (std::getline(gs, part, ','))
-      try {
-        v.push_back(std::stod(part));
-      } catch (...) {
-      }
-    out.push_back(v);
-  }
-  return out;
-}
-
-// The point "x,y" of an option; def when absent.
+// The point "x,y" of an option, left as it is when absent.
 void Point(const Item& it, const std::string& key, double& x, double& y) {
   auto g = Groups(it.Opt(key));
   if (!g.empty() && g[0].size() >= 2) {
-    x = g[0][0];
-    y = g[0][1];
+    x = Field(g[0], 0);
+    y = Field(g[0], 1);
   }
-}
-
-Rgb Col(const Manifest& m, const Item& it, const std::string& key, const std::string& def) {
-  const std::string v = it.Opt(key, def);
-  return v.size() == 7 && v[0] == '#' ? ParseColour(v) : m.theme.Get(v);
 }
 
 struct Rng {
@@ -103,7 +79,7 @@ void Cloud(cairo_t* cr, double x, double y, double s, Rgb c, double alpha) {
 // seamlessly by its own width.
 void Sky(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
   keyed = false;
-  const Rgb top = Col(m, it, "from", "#6ec6ff"), bottom = Col(m, it, "to", "#ffd1e8");
+  const Rgb top = Colour(m, it, "from", "#6ec6ff"), bottom = Colour(m, it, "to", "#ffd1e8");
   SetLinearSource(cr, 0, 0, 0, it.h, {{0, top}, {1, bottom}});
   cairo_paint(cr);
   Rng rnd(int(it.Num("seed", it.first)));
@@ -262,7 +238,7 @@ void Stage(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed
 // The juggler, drawn in screen places; each part is one picture whose position is given by
 // at=x,y. The parts: body (5 frames of the sway), head, eyes (half shut, shut), mouth (round,
 // wide), hands (open, then closing on the fruit).
-void JugglerBody(cairo_t* cr, const Manifest& m, int f) {
+void JugglerBody(cairo_t* cr, const Manifest& m, int f, bool reach = false) {
   const Rgb suit = m.theme.Get("accent2"), trim = m.theme.Get("accent");
   const double sway[5] = {0, 1, 2, 1, 0}, hand[5] = {0, -3, -5, -3, 0};
   const double s = sway[f % 5];
@@ -278,9 +254,13 @@ void JugglerBody(cairo_t* cr, const Manifest& m, int f) {
     SetColour(cr, kNose);
     cairo_fill(cr);
   }
-  // the right arm reaching out to throw
-  Stroke(cr, {{300 + s, 258}, {330, 282 + hand[f % 5] / 2}, {370, 282 + hand[f % 5]}}, 9, suit);
-  Circle(cr, 374, 280 + hand[f % 5], 7, kGlove, 1.2);
+  if (reach) {  // the right arm up too, for climbing
+    Stroke(cr, {{300 + s, 258}, {318, 236}, {326, 212 + hand[f % 5]}}, 9, suit);
+    Circle(cr, 328, 208 + hand[f % 5], 7, kGlove, 1.2);
+  } else {  // the right arm reaching out to throw
+    Stroke(cr, {{300 + s, 258}, {330, 282 + hand[f % 5] / 2}, {370, 282 + hand[f % 5]}}, 9, suit);
+    Circle(cr, 374, 280 + hand[f % 5], 7, kGlove, 1.2);
+  }
   // the torso with its ruffle and buttons
   RoundedRect(cr, 270 + s, 250, 34, 52, 10);
   SetLinearSource(cr, 270, 0, 304, 0, {{0, Darker(suit, 0.2)}, {0.5, suit}, {1, Darker(suit, 0.3)}});
@@ -397,12 +377,12 @@ void ThrownFruit(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, b
   double cx = it.w / 2.0, cy = it.h / 2.0;
   auto g = Groups(it.Opt("centres"));
   if (size_t(f) < g.size() && g[size_t(f)].size() >= 2) {
-    cx = g[size_t(f)][0];
-    cy = g[size_t(f)][1];
+    cx = Field(g[size_t(f)], 0);
+    cy = Field(g[size_t(f)], 1);
   }
   const double s = it.Num("size", 34);
   const double turn = it.Num("turn", 0.6);
-  Fruit(cr, it.Opt("shape", "orange"), cx, cy, s, f * turn, Col(m, it, "colour", "#fb8c00"),
+  Fruit(cr, it.Opt("shape", "orange"), cx, cy, s, f * turn, Colour(m, it, "colour", "#fb8c00"),
         m.theme.Get("accent"));
   if (it.Opt("streak") == "1" && n > 1) {  // a speed streak behind the fruit
     cairo_new_path(cr);
@@ -421,7 +401,7 @@ void Bird(cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keye
     cairo_translate(cr, w, 0);
     cairo_scale(cr, -1, 1);
   }
-  const Rgb body = Col(m, it, "colour", "#ffffff");
+  const Rgb body = Colour(m, it, "colour", "#ffffff");
   const double wy = f % 2 ? h * 0.9 : h * 0.1;
   for (double side : {-1.0, 1.0}) {
     cairo_new_path(cr);
@@ -452,25 +432,297 @@ void Bird(cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keye
   cairo_fill(cr);
 }
 
-const std::map<std::string, Figure>& Figures() {
-  static const std::map<std::string, Figure> figures = {
-      {"sky", Sky}, {"stage", Stage}, {"juggler", Juggler}, {"fruit", ThrownFruit}, {"bird", Bird},
+// The whole juggler with its feet at (cx, feet), scaled; reach raises both arms.
+void WholeJuggler(cairo_t* cr, const Manifest& m, double cx, double feet, double scale, int sway,
+                  bool reach) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, feet);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -300, -336);
+  JugglerHands(cr, m, 0);
+  JugglerBody(cr, m, sway, reach);
+  JugglerHead(cr, m);
+  cairo_restore(cr);
+}
+
+void Star(cairo_t* cr, double x, double y, double r, Rgb c) {
+  cairo_new_path(cr);
+  for (int k = 0; k < 10; ++k) {
+    const double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * 0.45 : r;
+    cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  SetColour(cr, c);
+  cairo_fill_preserve(cr);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+// The juggler of the climbing bonus in one picture: pose=stand, climb (rising into the cell,
+// arms up), fall (tumbling down), dazed (sitting with stars round its head) or dust (puffs
+// behind the feet of a walking juggler, at the picture's x behind=).
+void Climber(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
+  keyed = true;
+  const std::string pose = it.Opt("pose", "stand");
+  const double cx = it.Num("cx", it.w / 2.0), scale = it.Num("scale", 0.56);
+  if (pose == "stand") {
+    WholeJuggler(cr, m, cx, it.h - 4, scale, 0, false);
+  } else if (pose == "climb") {
+    const double rise = n > 1 ? double(n - 1 - f) / (n - 1) : 0;
+    WholeJuggler(cr, m, cx, it.h - 4 + rise * 70, scale, f % 5, true);
+  } else if (pose == "fall") {
+    cairo_translate(cr, cx, it.h * 0.5 + f * 5);
+    cairo_rotate(cr, f * 0.55);
+    WholeJuggler(cr, m, 0, 38, scale, 2, true);
+  } else if (pose == "dazed") {
+    WholeJuggler(cr, m, cx, it.h - 2, scale * 0.95, 2, false);
+    for (int k = 0; k < 3; ++k) {
+      const double a = f * 0.45 + k * 2.09;
+      Star(cr, cx + 22 * std::cos(a), 16 + 6 * std::sin(a), 5, m.theme.Get("accent"));
+    }
+  } else if (pose == "dust") {
+    const double bx = it.Num("behind", 10);
+    for (int k = 0; k < 3; ++k) {
+      const double r = 3 + ((f + k) % 3) * 2.5;
+      Circle(cr, bx + (k - 1) * 7, it.h - 8 - k * 3, r, {0.9, 0.85, 0.8});
+    }
+  }
+}
+
+// The wall behind the crates: bricks in the theme's dark colours, with vines.
+void Wall(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+  keyed = false;
+  const Rgb base = Darker(m.theme.Get("bg2"), 0.35);
+  SetColour(cr, Darker(base, 0.4));
+  cairo_paint(cr);
+  for (int row = 0; row * 19 < it.h; ++row)
+    for (int col = -1; col * 38 < it.w; ++col) {
+      const double x = col * 38 + (row % 2) * 19, y = row * 19;
+      RoundedRect(cr, x + 1, y + 1, 36, 17, 3);
+      SetColour(cr, Mix(base, m.theme.Get("bg"), ((row * 7 + col * 3) % 5) / 8.0));
+      cairo_fill(cr);
+    }
+  Rng rnd(3);
+  for (int v = 0; v < 6; ++v) {
+    double x = rnd() * it.w, y = 0;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    while (y < it.h) {
+      y += 20;
+      x += (rnd() - 0.5) * 16;
+      cairo_line_to(cr, x, y);
+      if (rnd() > 0.6) Circle(cr, x + 5, y, 4, {0.2, 0.55, 0.25});
+      cairo_move_to(cr, x, y);
+    }
+    SetColour(cr, {0.15, 0.42, 0.2});
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+}
+
+// The column of meters at the left of both bonus screens, a title and the walkway or floor.
+void BonusPanel(cairo_t* cr, const Manifest& m, const std::string& title, const std::string& hint) {
+  SetLinearSource(cr, 0, 0, 160, 0, {{0, Darker(m.theme.Get("panel"), 0.2)}, {1, Darker(m.theme.Get("bg"), 0.2)}});
+  cairo_rectangle(cr, 0, 0, 160, 385);
+  cairo_fill(cr);
+  Stroke(cr, {{159, 0}, {159, 385}}, 3, m.theme.Get("accent"));
+  CentredText(cr, title, 80, 40, 24, m.theme.Get("accent"), {0, 0, 0}, 2.5);
+  const struct {
+    double y;
+    const char* label;
+  } meters[] = {{127, "TOTAL BET"}, {177, "CREDIT"}, {225, "BONUS WIN"}, {274, "WIN"}};
+  for (auto& mt : meters) {
+    CentredText(cr, mt.label, 80, mt.y - 9, 10, m.theme.Get("text"), {0, 0, 0}, 0);
+    RoundedRect(cr, 22, mt.y - 1, 116, 22, 5);
+    SetColour(cr, {0.08, 0.02, 0.07});
+    cairo_fill(cr);
+  }
+  CentredText(cr, hint, 80, 350, 13, m.theme.Get("text"), {0, 0, 0}, 1.5);
+}
+
+// The climbing bonus: the meters' column, a frame round the wall (see-through, the wall is drawn
+// before) and the walkway along the bottom.
+void ClimbScreen(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+  keyed = true;
+  BonusPanel(cr, m, "BONUS", "START: CLIMB");
+  SetLinearSource(cr, 0, 380, 0, 480, {{0, {0.55, 0.35, 0.18}}, {1, {0.3, 0.18, 0.08}}});
+  cairo_rectangle(cr, 0, 380, 640, 100);
+  cairo_fill(cr);
+  for (int k = 0; k < 16; ++k) Stroke(cr, {{k * 42.0, 382}, {k * 42.0 + 20, 478}}, 1.5, {0.25, 0.14, 0.06});
+  Stroke(cr, {{0, 381}, {640, 381}}, 3, m.theme.Get("accent"));
+  SetColour(cr, Darker(m.theme.Get("panel"), 0.3));
+  cairo_rectangle(cr, 636, 0, 4, 380);
+  cairo_fill(cr);
+  (void)it;
+}
+
+// A closed crate of the wall; frame f moves a glint across it.
+void Crate(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
+  keyed = false;
+  const Rgb c = Colour(m, it, "colour", "panel");
+  SetColour(cr, Darker(c, 0.6));
+  cairo_paint(cr);
+  RoundedRect(cr, 3, 3, it.w - 6, it.h - 6, 8);
+  SetLinearSource(cr, 0, 0, it.w, it.h, {{0, Lighter(c, 0.25)}, {1, Darker(c, 0.3)}});
+  cairo_fill(cr);
+  Stroke(cr, {{10, 10}, {it.w - 10.0, it.h - 10.0}}, 5, Darker(c, 0.35));
+  Stroke(cr, {{it.w - 10.0, 10}, {10, it.h - 10.0}}, 5, Darker(c, 0.35));
+  CentredText(cr, "?", it.w / 2.0, it.h / 2.0, it.h * 0.5, m.theme.Get("accent"), {0, 0, 0}, 2.5);
+  const double g = n > 1 ? double(f) / n : 0;
+  cairo_save(cr);
+  RoundedRect(cr, 3, 3, it.w - 6, it.h - 6, 8);
+  cairo_clip(cr);
+  Stroke(cr, {{-20 + g * 160, 0}, {-60 + g * 160, double(it.h)}}, 10, {1, 1, 1});
+  cairo_restore(cr);
+}
+
+// A crate bursting open: a flash and flying splinters, over frames 0 to n - 1.
+void Burst(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
+  keyed = true;
+  const Rgb c = Colour(m, it, "colour", "panel");
+  const double u = n > 1 ? double(f) / (n - 1) : 1;
+  cairo_new_path(cr);
+  cairo_arc(cr, it.w / 2.0, it.h / 2.0, 10 + 40 * u, 0, 2 * M_PI);
+  SetColour(cr, Lighter(m.theme.Get("accent"), 0.5), 1 - u * 0.8);
+  cairo_fill(cr);
+  Rng rnd(11);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * M_PI / 4 + rnd() * 0.4, d = 8 + 38 * u;
+    const double x = it.w / 2.0 + d * std::cos(a), y = it.h / 2.0 + d * std::sin(a);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a + u * 3);
+    cairo_rectangle(cr, -8, -4, 16, 8);
+    SetColour(cr, c);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+// A woven basket 100 wide centred on x, its rim 20 below y.
+void BasketShape(cairo_t* cr, double x, double y, Rgb c) {
+  cairo_save(cr);
+  cairo_translate(cr, x - 50, y);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 20);
+  cairo_line_to(cr, 100, 20);
+  cairo_line_to(cr, 86, 80);
+  cairo_line_to(cr, 14, 80);
+  cairo_close_path(cr);
+  SetColour(cr, c);
+  cairo_fill(cr);
+  for (int k = 0; k < 4; ++k)
+    Stroke(cr, {{4.0 + k * 3, 34.0 + k * 14}, {96.0 - k * 3, 34.0 + k * 14}}, 2, Darker(c, 0.4));
+  cairo_restore(cr);
+}
+
+// The swinging bonus: tent stripes, two baskets on their stands and the pointer's base.
+void SwingScreen(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+  keyed = false;
+  SetColour(cr, Darker(m.theme.Get("bg"), 0.2));
+  cairo_paint(cr);
+  for (int k = 0; k < 24; ++k) {
+    cairo_move_to(cr, 400, -40);
+    cairo_line_to(cr, -340 + k * 62.0, 480);
+    cairo_line_to(cr, -340 + (k + 1) * 62.0, 480);
+    cairo_close_path(cr);
+    SetColour(cr, k % 2 ? Darker(m.theme.Get("accent2"), 0.25) : Darker(m.theme.Get("bg2"), 0.1));
+    cairo_fill(cr);
+  }
+  SetLinearSource(cr, 0, 380, 0, 480, {{0, Darker(m.theme.Get("bg"), 0.1)}, {1, {0.05, 0.0, 0.04}}});
+  cairo_rectangle(cr, 0, 380, 640, 100);
+  cairo_fill(cr);
+  Stroke(cr, {{0, 381}, {640, 381}}, 3, m.theme.Get("accent"));
+  BonusPanel(cr, m, "SUPER", "START: STOP");
+  CentredText(cr, "STOP THE POINTER AT A BASKET!", 400, 40, 20, m.theme.Get("accent"), {0, 0, 0}, 2.5);
+  CentredText(cr, "25, 50 OR 75 TOTAL BETS", 400, 72, 16, m.theme.Get("text"), {0, 0, 0}, 2);
+  for (double bx : {210.0, 429.0}) {  // the baskets' stands and empty baskets
+    Stroke(cr, {{bx, 330}, {bx, 350}}, 6, {0.5, 0.32, 0.12});
+    BasketShape(cr, bx, 250, {0.72, 0.48, 0.2});
+  }
+  Circle(cr, 320, 470, 14, m.theme.Get("accent"), 2);
+  (void)it;
+}
+
+// The pointer, a wand with a cherry at its tip, turned from the left end (frame 0) to the
+// right end (the last frame) round its foot at the bottom centre.
+void Pointer(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
+  keyed = true;
+  const double a = (n > 1 ? -1.0 + 2.0 * f / (n - 1) : 0) * 0.6;
+  const double px = it.w / 2.0, py = it.h - 5, len = it.h - 30;
+  const double tx = px + len * std::sin(a), ty = py - len * std::cos(a);
+  Stroke(cr, {{px, py}, {tx, ty}}, 7, kInk);
+  Stroke(cr, {{px, py}, {tx, ty}}, 4, m.theme.Get("accent"));
+  Fruit(cr, "cherry", tx, ty, 26, a, {0.85, 0.05, 0.1}, {0.2, 0.6, 0.2});
+  Circle(cr, px, py, 6, m.theme.Get("accent2"), 1.5);
+}
+
+// An arrow pointing up at a basket, lit=1 glowing.
+void Arrow(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+  keyed = true;
+  const bool lit = it.Opt("lit") == "1";
+  cairo_new_path(cr);
+  cairo_move_to(cr, it.w / 2.0, 2);
+  cairo_line_to(cr, it.w - 4.0, it.h - 4.0);
+  cairo_line_to(cr, 4, it.h - 4.0);
+  cairo_close_path(cr);
+  SetColour(cr, lit ? m.theme.Get("accent") : Darker(m.theme.Get("panel"), 0.5));
+  cairo_fill_preserve(cr);
+  SetColour(cr, lit ? Rgb{1, 1, 1} : kInk);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// A basket after a stop: full=1 spilling gold coins with rays, else empty and greyed with a cross.
+void Basket(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
+  keyed = true;
+  const bool full = it.Opt("full") == "1";
+  const double bx = it.Num("bx", 55), by = it.Num("by", 8);
+  if (full)
+    for (int k = 0; k < 12; ++k) {
+      const double a = k * M_PI / 6;
+      Stroke(cr, {{bx + 20 * std::cos(a), by + 40 + 20 * std::sin(a)},
+                  {bx + 52 * std::cos(a), by + 40 + 46 * std::sin(a)}}, 3, m.theme.Get("accent"));
+    }
+  BasketShape(cr, bx, by, full ? Rgb{0.85, 0.6, 0.25} : Rgb{0.4, 0.36, 0.34});
+  if (full) {
+    for (int k = 0; k < 9; ++k)
+      Circle(cr, bx - 34 + (k % 5) * 17 + (k / 5) * 8, by + 18 - (k / 5) * 12, 8, {1, 0.82, 0.2}, 1.2, {0.6, 0.4, 0});
+  } else {
+    Stroke(cr, {{bx - 25, by + 28}, {bx + 25, by + 72}}, 8, {0.85, 0.1, 0.15});
+    Stroke(cr, {{bx + 25, by + 28}, {bx - 25, by + 72}}, 8, {0.85, 0.1, 0.15});
+  }
+}
+
+// A sign whose glow pulses over the run's frames.
+void PulseSign(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
+  keyed = true;
+  const double u = n > 1 ? 0.5 + 0.5 * std::sin(2 * M_PI * f / n) : 1;
+  RoundedRect(cr, 2, 2, it.w - 4, it.h - 4, it.h * 0.4);
+  SetColour(cr, Mix(m.theme.Get("accent2"), {1, 1, 1}, 0.35 * u));
+  cairo_fill_preserve(cr);
+  SetColour(cr, m.theme.Get("accent"));
+  cairo_set_line_width(cr, 2 + 2 * u);
+  cairo_stroke(cr);
+  CentredText(cr, it.text, it.w / 2.0, it.h / 2.0, it.h * 0.5, {1, 1, 1}, {0, 0, 0}, 2);
+}
+
+const std::map<std::string, Kind>& Figures() {
+  static const std::map<std::string, Kind> figures = {
+      {"sky", Sky},       {"stage", Stage},   {"juggler", Juggler},         {"fruit", ThrownFruit},
+      {"bird", Bird},     {"climber", Climber}, {"wall", Wall},           {"climbscreen", ClimbScreen},
+      {"crate", Crate},   {"burst", Burst},   {"swingscreen", SwingScreen}, {"pointer", Pointer},
+      {"arrow", Arrow},   {"basket", Basket}, {"pulsesign", PulseSign},
   };
   return figures;
 }
 
 }  // namespace
 
-bool RenderFigure(const Manifest& m, const Item& it, int frame, plat::Picture& out) {
-  auto f = Figures().find(it.kind);
-  if (f == Figures().end()) return false;
-  Canvas c(it.w, it.h);
-  bool keyed = true;
-  cairo_save(c.cr());
-  f->second(c.cr(), m, it, frame, it.last - it.first + 1, keyed);
-  cairo_restore(c.cr());
-  out = c.ToPicture(keyed);
-  return true;
+const Kind* FindFigureKind(const std::string& name) {
+  auto f = Figures().find(name);
+  return f == Figures().end() ? nullptr : &f->second;
 }
 
 }  // namespace gen

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "assets/gen/cards.h"
-#include "assets/gen/figures.h"
 #include "money/lines.h"
 
 namespace gen {
@@ -686,7 +685,6 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
     out = plat::Picture();
     return true;
   }
-  if (RenderFigure(m, it, frame, out)) return true;
   // area=x,y,w,h: the picture is drawn in that part only and the rest stays see-through, for
   // pictures placed partly over the reels.
   double area[4];
@@ -728,6 +726,7 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
   }
   auto k = Kinds().find(it.kind);
   const Kind* kind = k != Kinds().end() ? &k->second : FindSceneKind(it.kind);
+  if (!kind) kind = FindFigureKind(it.kind);
   if (!kind) {
     error = m.path + ":" + std::to_string(it.line) + ": unknown kind " + it.kind;
     return false;
@@ -829,6 +828,16 @@ plat::Wave Voice(const std::string& voice, double pitch) {
     for (int i = 0; i < 6; ++i) y.Tone(i * 0.07, 0.2, N(8 - i), N(8 - i), 0.3, "bell", 0.001, 0.08);
   } else if (voice == "alarm") {
     for (int i = 0; i < 4; ++i) y.Tone(i * 0.25, 0.24, 880 * pitch, 660 * pitch, 0.4, "square", 0.005, 0);
+  } else if (voice == "tune") {  // a bonus game's music: a bouncy tune of 32 bars, 35 seconds
+    const int melody[16] = {0, 2, 4, 2, 5, 4, 2, 0, 4, 5, 7, 5, 4, 2, 1, 2};
+    const int bass[4] = {0, 5, 3, 4};
+    for (int bar = 0; bar < 32; ++bar)
+      for (int k = 0; k < 4; ++k) {
+        const double at = (bar * 4 + k) * 0.27;
+        const int note = melody[(bar * 4 + k) % 16] + (bar / 8 % 2 ? 1 : 0);
+        y.Tone(at, 0.24, N(note), N(note), 0.22, "square", 0.004, 0.1);
+        if (k % 2 == 0) y.Tone(at, 0.5, N(bass[bar % 4]) / 4, N(bass[bar % 4]) / 4, 0.25, "sine", 0.004, 0.2);
+      }
   } else if (voice == "tada") {
     y.Tone(0, 0.1, N(4), N(4), 0.35, "square", 0.002, 0.05);
     y.Tone(0.1, 0.7, N(8), N(8), 0.35, "bell", 0.002, 0.3);

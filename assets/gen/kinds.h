@@ -14,6 +14,9 @@ namespace gen {
 using Kind = std::function<void(cairo_t*, const Manifest&, const Item&, int frame, int n, bool& keyed)>;
 // The kinds of the bonus screens' scenes (scenes.cpp); null for another name.
 const Kind* FindSceneKind(const std::string& name);
+// The kinds of the scenes with figures (figures.cpp): sky bands, stages, a juggler in parts,
+// thrown fruit, birds, a climbing wall, a swinging pointer; null for another name.
+const Kind* FindFigureKind(const std::string& name);
 
 // Helpers the kinds share.
 std::string Expand(std::string text, int frame, int first);  // {n}, {i}, {index}

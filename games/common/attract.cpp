@@ -10,7 +10,7 @@
 #include "money/random.h"
 #include "money/screen.h"
 #include "presentation/sound.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void FillStrips() {
 
 // The demonstration shows every line of the line mode, not only the lines last played.
 void EvaluateAllLines() {
-  EvaluateLines(GameLinesValues[size_t(std::clamp(gGameLinesIndex, 0, 2))] - 1);
+  EvaluateLines(GameLinesValues[size_t(LineMode())] - 1);
 }
 
 void EndLoop() {

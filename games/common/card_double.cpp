@@ -5,7 +5,7 @@
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "presentation/draw.h"
-#include "service/settings.h"
+#include "kernel/settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kernel/fatal.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "kernel/registry.h"
 #include "presentation/resources.h"
 #include "platform/platform.h"

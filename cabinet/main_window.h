@@ -5,10 +5,6 @@
 
 #include "platform/platform.h"
 
-extern bool gTestMode;         // test mode: the PC keyboard drives the buttons
-extern void* gModule;          // the program's own module, where state procedures are found
-extern std::string gBuildDate; // date of the program file, "not defined" when unreadable
-extern double gStartTime;      // moment of the start-up, in days since 30 December 1899
 
 // The main window as the backend sees it.
 class TForm1 : public plat::App {
@@ -26,6 +22,3 @@ class TForm1 : public plat::App {
 };
 
 extern TForm1* Form1;
-
-// Days since 30 December 1899 for a Unix time in seconds (local time).
-double DateTimeFromUnix(double unixSeconds);

@@ -1,19 +1,16 @@
-#include "service/cash_history.h"
+#include "money/cash_history.h"
 
 #include <chrono>
 
 #include "kernel/main_loop.h"
-#include "kernel/main_window.h"
+#include "kernel/date_time.h"
 
 TCashRecord gBillHistory[kCashHistorySize];
 TCashRecord gHandoutHistory[kCashHistorySize];
 
 namespace {
 
-double Now() {
-  using namespace std::chrono;
-  return DateTimeFromUnix(duration<double>(system_clock::now().time_since_epoch()).count());
-}
+double Now() { return DateTimeNow(); }
 
 int FirstEmpty(const TCashRecord* list) {
   int k = 0;

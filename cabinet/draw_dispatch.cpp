@@ -1,4 +1,4 @@
-#include "kernel/draw_dispatch.h"
+#include "cabinet/draw_dispatch.h"
 
 #include <string>
 

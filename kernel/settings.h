@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kernel/game_catalogue.h"
+
 // Option tables.
 inline constexpr std::array<int32_t, 8> PercentValues = {80, 83, 85, 88, 90, 92, 93, 95};
 inline constexpr std::array<const char*, 16> StrategyNames = {
@@ -149,7 +151,7 @@ inline constexpr TSettingRange kSettingRanges[] = {
     {"gNetworkId", 0, 255},
     {"gNetworkPercent", 0, LastIndex(NetworkPercentNames)},
     {"gReservedSettings", 0, 7},
-    {"gGame", 0, 8},
+    {"gGame", 0, kGameCount - 1},
     {"gInitCounter", 0, kMaxInitCounter},
     // Not a setting, but set from the denomination tables and divided by: never 0.
     {"gDenom", 1, 100},
@@ -174,3 +176,12 @@ constexpr bool SettingValueValid(std::string_view name, int64_t value) {
 
 // Every setting back to its built-in default.
 void SettingsDefaults();
+
+extern bool gTestMode;  // test mode: the PC keyboard drives the buttons
+
+// The settings as the machine uses them, each kept inside its table: an index out of range never
+// reaches a lookup.
+int32_t CurrentGame();          // gGame, QUENDAR when out of range
+int32_t LineMode();             // GAME LINES: 0 nine, 1 fifteen, 2 twenty-five lines
+int32_t MaxBetPerLine();        // MAXIMUM BET PER LINE
+uint32_t CreditLimitRoubles();  // CREDIT LIMIT

@@ -1,4 +1,6 @@
-#include "service/settings.h"
+#include "kernel/settings.h"
+
+#include <algorithm>
 
 #include "kernel/registry.h"
 
@@ -135,3 +137,13 @@ REGISTER_VAR(gLimited);
 REGISTER_VAR(gReservedSettings);
 REGISTER_VAR(gGame);
 REGISTER_VAR(gInitCounter);
+
+bool gTestMode = false;
+REGISTER_VAR(gTestMode);
+
+int32_t CurrentGame() { return ValidGame(gGame); }
+int32_t LineMode() { return std::clamp(gGameLinesIndex, 0, LastIndex(GameLinesValues)); }
+int32_t MaxBetPerLine() { return MaxBetValues[size_t(std::clamp(gMaxBetIndex, 0, LastIndex(MaxBetValues)))]; }
+uint32_t CreditLimitRoubles() {
+  return uint32_t(CreditLimitValues[size_t(std::clamp(gCreditLimitIndex, 0, LastIndex(CreditLimitValues)))]);
+}

@@ -1,4 +1,4 @@
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -10,8 +10,10 @@
 
 #include "devices/desk_inputs.h"
 #include "devices/keyboard.h"
+#include "kernel/date_time.h"
 #include "kernel/fatal.h"
 #include "kernel/log.h"
+#include "cabinet/tick.h"
 #include "kernel/main_loop.h"
 #include "kernel/registry.h"
 #include "cycle/replay.h"
@@ -21,22 +23,16 @@
 #include "kernel/fade.h"
 #include "money/comb_table.h"
 #include "presentation/resources.h"
-#include "service/cash_history.h"
+#include "money/cash_history.h"
 #include "service/settings_image.h"
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
+#include "kernel/settings.h"
 #include "platform/platform.h"
 
-bool gTestMode = false;
-void* gModule = nullptr;
-std::string gBuildDate = "not defined";
-double gStartTime = 0.0;
 TForm1* Form1 = nullptr;
 
-REGISTER_VAR(gTestMode);
-REGISTER_VAR(gStartTime);
-REGISTER_VAR(gBuildDate);
 
 namespace {
 
@@ -56,14 +52,6 @@ std::string ProgramFileDate() {
 }
 
 }  // namespace
-
-double DateTimeFromUnix(double unixSeconds) {
-  // 25569 days lie between 30 December 1899 and 1 January 1970.
-  std::time_t t = std::time_t(unixSeconds);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return 25569.0 + (unixSeconds + double(tm.tm_gmtoff)) / 86400.0;
-}
 
 void TForm1::FormCreate() {
   Form1 = this;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "devices/desk_inputs.h"
-#include "kernel/main_window.h"
+#include "cabinet/main_window.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
