@@ -90,11 +90,7 @@ class MorsettBonusTest : public QuendarTest {
     return out;
   }
   // Symbol 11 on the given reels (bottom row), none elsewhere.
-  static void LidsOn(std::initializer_list<int32_t> reels) {
-    for (int32_t r = 0; r < 5; ++r)
-      for (int32_t row = 0; row < 3; ++row) gReelStrips[r][row] = uint8_t((r + row * 2) % 8);
-    for (const int32_t r : reels) gReelStrips[r][2] = kMorsettLidSymbol;
-  }
+  static void LidsOn(std::initializer_list<int32_t> reels) { SymbolOn(kMorsettLidSymbol, reels, 2); }
 };
 
 // --- The first bonus ---
@@ -259,28 +255,14 @@ TEST_F(MorsettBonusTest, ChoiceLampsAndThePickedItemsLamp) {
 }
 
 TEST_F(MorsettBonusTest, ASeededFirstBonusFromTheTriggerThroughTheSuperBonusToStateEleven) {
-  for (int32_t r = 0; r < 5; ++r)
-    for (int32_t row = 0; row < 3; ++row) gReelStrips[r][row] = uint8_t((r + row * 2) % 8);
-  for (const int32_t r : {0, 2, 4}) gReelStrips[r][1] = 10;
-  gPrize = 30;
-  StoreSaveCounters();
-  saved = Committed() = 30;
+  SymbolOn(10, {0, 2, 4}, 1);
+  SavedWin(30);
   gAvPrize = 400;
   gBonusBetIndex = 1;  // the second chance comes into play
   RandSeed = 42;
-  gState = gPrevState = 14;
-  int presses = 0;
-  for (int i = 0; i < 20000 && gState != 6 && !gFatalStopped; ++i) {
-    if ((gState == 4101 || gState == 4151) && gStateTicks == 2) {
-      Press(gState == 4101 ? uint16_t('1' + presses % 5) : uint16_t(presses % 2 ? '5' : '1'));
-      ++presses;
-    }
-    Tick();
-  }
-  std::vector<std::string> events;
-  for (const std::string& l : log)
-    if (l.rfind("state 14", 0) != 0 && (l.find("14@") == std::string::npos || l.find("sound 17") != std::string::npos))
-      events.push_back(l);
+  const std::vector<std::string> events = PlayFromTrigger({4101, 4151}, [](uint16_t state, int n) {
+    return state == 4101 ? uint16_t('1' + n % 5) : uint16_t(n % 2 ? '5' : '1');
+  }, "sound 17");
   // A second chance, a prize of 2 total bets, the super outcome; two turns of the super bonus
   // pay 10 total bets each, the third fails.
   const std::vector<std::string> expected = {
@@ -516,14 +498,7 @@ TEST_F(MorsettBonusTest, OnlyAReelShowingTheSymbolCanBePicked) {
   }
   // START draws a reel; one without the symbol is ignored like its key.
   for (uint32_t seed = 1; seed < 30; ++seed) {
-    RandSeed = seed;
-    const int32_t drawn = int32_t(Random(5));
-    RandSeed = seed;
-    ClearButtons();
-    gBtnStart = true;
-    gState = 4201;
-    gStateTicks = 3;
-    v4201();
+    const int32_t drawn = StartWithSeed(seed, 4201, 3, v4201);
     const bool lid = drawn == 1 || drawn == 3 || drawn == 4;
     EXPECT_EQ(gState, lid ? 4202 : 4201) << "seed " << seed;
     if (lid) { EXPECT_EQ(gMorsettSymbolPick, drawn); }
@@ -532,9 +507,7 @@ TEST_F(MorsettBonusTest, OnlyAReelShowingTheSymbolCanBePicked) {
 
 TEST_F(MorsettBonusTest, ASeededSecondBonusFromStateFifteenToStateEleven) {
   LidsOn({0, 1, 3});
-  gPrize = 30;
-  StoreSaveCounters();
-  saved = Committed() = 30;
+  SavedWin(30);
   gAvPrize = 120;
   RandSeed = 99;
   Enter(15);
@@ -602,15 +575,7 @@ TEST_F(MorsettBonusTest, TheDoubleUpShowsTheSideStripsOfTheLineModePlayed) {
 
 class MorsettPackTest : public PackProbe {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(picture_probe::LoadProbe(4, pack, waves));
-    gGame = 4;
-    gCredit = 5000;
-    gPrize = 300;
-    gBet = 1;
-    gLines = 9;
-    gTotalBet = 9;
-  }
+  int Game() const override { return 4; }
 };
 
 TEST_F(MorsettPackTest, EveryPictureAndSoundOfTheBonusScreensIsInThePack) {
