@@ -1,18 +1,24 @@
 // Game-cycle speed: one whole tick (state dispatch and the reel screen's drawing) in the middle
-// of a spin of each spin style, and the 1000-column choice of the single-reel re-spin.
+// of a spin of each spin style, the 1000-column choice of the single-reel re-spin, and the ticks
+// of a long run of random key presses.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "cabinet/main_window.h"
+#include "cabinet/tick.h"
 #include "cycle/game_dispatch.h"
 #include "cycle/game_round_vars.h"
 #include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "kernel/fade.h"
-#include "cabinet/tick.h"
+#include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/store.h"
 #include "money/comb_table.h"
@@ -118,5 +124,63 @@ void BM_RespinBestOfThousand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RespinBestOfThousand)->Unit(benchmark::kMicrosecond);
+
+uint64_t gCommits = 0;  // counter saves that reached the store
+void CountCommit(const uint32_t (&)[4]) { ++gCommits; }
+
+// 100,000 ticks of the whole cabinet from its start-up, with a random button, bill key or
+// touch now and then (goal: no tick above 1 ms but those that fade or save the counters; an
+// ordinary tick far below). A stop on the fatal-error screen restarts the machine in state 0.
+void BM_RandomRun(benchmark::State& state) {
+  const int kTicks = 100000;
+  const uint16_t keys[] = {'1', '2', '3', '4', '5', 'B', 13, ' ', 'H', 'P', 'C'};
+  for (auto _ : state) {
+    BenchDir dir;
+    plat::SetBackend(&gBackend);
+    gBackend.canDraw = true;
+    TForm1 form;
+    form.FormCreate();
+    StoreWatchCounterCommits(CountCommit);
+    uint32_t rng = 2512;
+    std::vector<double> plain;  // microseconds of the ticks that neither fade nor save
+    plain.reserve(kTicks);
+    double slowest = 0;
+    int64_t fades = 0, saves = 0, over = 0, restarts = 0;
+    for (int t = 0; t < kTicks; ++t) {
+      rng = rng * 1103515245u + 12345u;
+      if ((rng >> 16) % 16 == 0) form.FormKeyDown(keys[(rng >> 8) % std::size(keys)], 0);
+      if (gFatalStopped || !gBackend.TimerEnabled()) {
+        gFatalStopped = false;
+        gState = gPrevState = 0;
+        gBackend.SetTimer(12, true);
+        ++restarts;
+      }
+      const uint64_t flips = gBackend.flips, commits = gCommits;
+      const auto start = std::chrono::steady_clock::now();
+      form.Tick();
+      const double us =
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      if (gBackend.flips - flips > 1) ++fades;
+      else if (gCommits != commits) ++saves;
+      else {
+        plain.push_back(us);
+        slowest = std::max(slowest, us);
+        over += us > 1000;
+      }
+    }
+    StoreWatchCounterCommits(nullptr);
+    form.FormClose();
+    plat::SetBackend(nullptr);
+    std::sort(plain.begin(), plain.end());
+    state.counters["plain_median_us"] = plain.empty() ? 0 : plain[plain.size() / 2];
+    state.counters["plain_p999_us"] = plain.empty() ? 0 : plain[plain.size() * 999 / 1000];
+    state.counters["plain_max_us"] = slowest;
+    state.counters["plain_over_1ms"] = double(over);
+    state.counters["fade_ticks"] = double(fades);
+    state.counters["save_ticks"] = double(saves);
+    state.counters["restarts"] = double(restarts);
+  }
+}
+BENCHMARK(BM_RandomRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,66 +3,59 @@
 #include <string>
 
 #include "cycle/reel_draw.h"
+#include "cycle/spin.h"
 #include "kernel/fatal.h"
 #include "kernel/main_loop.h"
 #include "kernel/settings.h"
 
-// Each game's screens and hooks live in its own unit under games/; a game whose unit is not
-// linked in has none, and the dispatch reports it like a missing screen.
-#define GAME_PROCS(Name)                                                              \
-  void Draw##Name##Reels() __attribute__((weak));                                    \
-  void Draw##Name##Double() __attribute__((weak));                                   \
-  void Draw##Name##Attract() __attribute__((weak));                                  \
-  void Name##FreeGamesAward() __attribute__((weak));                                 \
-  void Name##BonusTrigger() __attribute__((weak));
-GAME_PROCS(Quendar)
-GAME_PROCS(Lumo)
-GAME_PROCS(Terbin)
-GAME_PROCS(Glaven)
-GAME_PROCS(Morsett)
-GAME_PROCS(Pellarin)
-GAME_PROCS(Nubra)
-GAME_PROCS(Kesto)
-GAME_PROCS(Vintor)
-#undef GAME_PROCS
-
 namespace {
 
-using Proc = void (*)();
+// Filled by the games' units at start-up.
+TGameRecord& Slot(int32_t game) {
+  static TGameRecord records[kGameCount] = {};
+  return records[ValidGame(game)];
+}
 
-struct TGameProcs {
-  Proc reels, dbl, attract, freeGamesAward, bonusTrigger;
-};
+const TGameRecord& Current() { return GameRecord(CurrentGame()); }
 
-#define GAME_ROW(Name)                                                                \
-  TGameProcs { Draw##Name##Reels, Draw##Name##Double, Draw##Name##Attract,           \
-               Name##FreeGamesAward, Name##BonusTrigger }
-const TGameProcs kGameProcs[kGameCount] = {
-    GAME_ROW(Quendar), GAME_ROW(Lumo),     GAME_ROW(Terbin), GAME_ROW(Glaven), GAME_ROW(Morsett),
-    GAME_ROW(Pellarin), GAME_ROW(Nubra), GAME_ROW(Kesto),  GAME_ROW(Vintor)};
-#undef GAME_ROW
-
-const TGameProcs& Current() { return kGameProcs[CurrentGame()]; }
-
-void CallScreen(Proc proc) {
+void CallScreen(TGameProc proc) {
   if (!proc) FatalError("Not found drawing procedure " + std::to_string(gState));
   proc();
 }
 
+// A state's game hook when the current game has one.
+bool RunStateHook(uint16_t state) {
+  const TGameProc hook = Current().stateHooks[state - 12];
+  if (hook) hook();
+  return hook != nullptr;
+}
+
 }  // namespace
 
+void RegisterGameRecord(TGameId game, const TGameRecord& record) { Slot(game) = record; }
+const TGameRecord& GameRecord(int32_t game) { return Slot(game); }
 
-void DrawGameReels() { CallScreen(Current().reels); }
+TGameProc FindBonusDrawer(uint16_t state) {
+  for (int32_t g = 0; g < kGameCount; ++g)
+    for (int32_t i = 0; i < 3; ++i) {
+      const TStateRange& r = kGames[g].bonusStates[i];
+      if (r.first != 0 && state >= r.first && state <= r.last) return GameRecord(g).bonus[i];
+    }
+  return nullptr;
+}
+
+void DrawGameReels() {
+  const TGameProc reels = Current().reels;
+  if (!reels) FatalError("Not found drawing procedure " + std::to_string(gState));
+  PlaySpinStartSound();
+  SpinTick(kGames[CurrentGame()].spinStyle);
+  reels();
+}
 void DrawGameDouble() { CallScreen(Current().dbl); }
 void DrawGameAttract() { CallScreen(Current().attract); }
 
-void CallFreeGamesAward() {
-  if (Current().freeGamesAward) Current().freeGamesAward();
-}
-
-void CallBonusTrigger() {
-  if (Current().bonusTrigger) Current().bonusTrigger();
-}
+void CallFreeGamesAward() { RunStateHook(12); }
+void CallBonusTrigger() { RunStateHook(14); }
 
 // State 12, free games won: the game's award hook shows the scatters, counts the free games up
 // and ends in state 7.
@@ -73,6 +66,7 @@ extern "C" void v12() {
 
 // State 13, TERBIN's extra bonus; it is decided in no other game.
 extern "C" void v13() {
+  if (RunStateHook(13)) return;
   if (CurrentGame() == kTerbin) gState = kTerbinExtraBonusState;
 }
 
@@ -85,8 +79,12 @@ extern "C" void v14() {
 // State 15, the second bonus of MORSETT, PELLARIN and VINTOR.
 extern "C" void v15() {
   gStatusMsg = kStatusBonus;
+  if (RunStateHook(15)) return;
   if (const uint16_t next = kGames[CurrentGame()].secondBonusState) gState = next;
 }
 
 // State 16: three symbols 12, which no game places.
-extern "C" void v16() { gStatusMsg = kStatusBonus; }
+extern "C" void v16() {
+  gStatusMsg = kStatusBonus;
+  RunStateHook(16);
+}

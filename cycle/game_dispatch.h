@@ -53,8 +53,26 @@ inline constexpr Table kTable = Build();
 // left and 9..14 on the right; in the 25-line mode lines 0..12 left and 13..24 right.
 inline constexpr const TMarkerPos (&LineMarkerPositions)[kGameCount][75] = marker_layout::kTable.at;
 
+// What one game's unit under games/ gives the machine, registered at start-up with
+// RegisterGameRecord; a procedure the game lacks is null and the dispatch reports it.
+using TGameProc = void (*)();
+struct TGameRecord {
+  TGameProc reels;           // the reel screen, after the common spin-start sound and spin tick
+  TGameProc dbl;             // the double-up screens
+  TGameProc attract;         // state 200
+  TGameProc replay;          // the history viewer's page; null: the reel screen and its box
+  TGameProc bonus[3];        // drawers of the catalogue's bonus state ranges, in their order
+  TGameProc stateHooks[5];   // run by states 12 to 16 in place of what they do without one
+};
+void RegisterGameRecord(TGameId game, const TGameRecord& record);
+// The record of a game (the current one for an index out of range); empty when none registered.
+const TGameRecord& GameRecord(int32_t game);
+// The drawer of a state inside one of the catalogue's bonus ranges of any game; null when the
+// state lies in none or the game has no drawer there.
+TGameProc FindBonusDrawer(uint16_t state);
+
 // The current game's procedures, chosen by gGame (drawing procedures of the dispatch).
-void DrawGameReels();    // states 0 to 30
+void DrawGameReels();    // states 0 to 30: the common spin-start sound and spin tick, then the game's reel screen
 void DrawGameDouble();   // the double-up screens
 void DrawGameAttract();  // state 200
 

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "presentation/draw.h"
 #include "presentation/resources.h"
+#include "presentation/sound.h"
 #include "kernel/settings.h"
 
 int32_t gStatusMsg;
@@ -390,4 +391,20 @@ void DrawDenomination(int32_t firstImage, int32_t x, int32_t y) {
 void DrawCycled(int32_t firstImage, int32_t x, int32_t y, int32_t count, int32_t period) {
   if (count <= 0 || period <= 0) return;
   DrawImage(firstImage + TickPhase(uint16_t(count), uint16_t(period)), x, y);
+}
+
+int32_t gSpinSoundIndex;
+REGISTER_VAR(gSpinSoundIndex);
+
+void PlaySpinStartSound() {
+  if (gState != 3 || gStateTicks != 1) return;
+  const TSpinSound& s = kGames[CurrentGame()].spinSound;
+  if (s.stopFirst) StopAllSounds();
+  if (s.rotation == 1) {
+    PlaySound(s.first, 0, 0, 63);
+    return;
+  }
+  PlaySound(s.first + gSpinSoundIndex, 0, 0, 63);
+  // GLAVEN and MORSETT mask with 3, PELLARIN counts modulo 5; the index is shared.
+  gSpinSoundIndex = s.rotation == 4 ? (gSpinSoundIndex + 1) & 3 : (gSpinSoundIndex + 1) % 5;
 }

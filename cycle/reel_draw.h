@@ -77,3 +77,7 @@ void DrawDenomination(int32_t firstImage, int32_t x, int32_t y);
 void DrawCycled(int32_t firstImage, int32_t x, int32_t y, int32_t count, int32_t period);
 // Offset 0..6 of the denomination among the seven denomination pictures.
 int32_t DenominationOffset(int32_t denom);
+
+extern int32_t gSpinSoundIndex;  // rotating spin-start sound of GLAVEN, MORSETT and PELLARIN
+// On the first tick of state 3: the current game's spin-start sound.
+void PlaySpinStartSound();

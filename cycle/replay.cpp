@@ -51,11 +51,6 @@ static const bool kRingLimits = [] {
   return true;
 }();
 
-// The replay pages of the games that have one (their units under games/).
-void DrawLumoReplay() __attribute__((weak));
-void DrawTerbinReplay() __attribute__((weak));
-void DrawGlavenReplay() __attribute__((weak));
-
 namespace {
 
 THistoryRecord& Newest() { return gGameHistory[gHistoryIndex]; }
@@ -205,9 +200,7 @@ extern "C" void v601() {
 }
 
 void DrawReplay() {
-  using Proc = void (*)();
-  const Proc pages[kGameCount] = {nullptr, DrawLumoReplay, DrawTerbinReplay, DrawGlavenReplay};
-  if (const Proc page = pages[CurrentGame()]) {
+  if (const TGameProc page = GameRecord(CurrentGame()).replay) {
     page();
     return;
   }

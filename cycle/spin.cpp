@@ -217,6 +217,11 @@ void SpinTickA() {
 void SpinTickB() { SpinTickStrips(kSpinStyleB); }
 void SpinTickC() { SpinTickStrips(kSpinStyleC); }
 
+void SpinTick(TSpinStyle style) {
+  if (style == kSpinStyleA) SpinTickA();
+  else SpinTickStrips(style);
+}
+
 void RespinBestOfThousand() {
   if (gRespinReel < 0 || gRespinReel >= kReels) return;
   uint8_t* column = gReelStrips[gRespinReel];

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "kernel/game_catalogue.h"
+
 #include "cycle/game_round_vars.h"  // gFreeGames, gFreeGamesEnded, the re-spin's reel and target
 
 // One trial column of the single-reel re-spin.
@@ -30,6 +32,7 @@ inline constexpr int32_t ScatterFreeGames[6] = {0, 0, 0, 5, 10, 20};
 void SpinTickA();
 void SpinTickB();
 void SpinTickC();
+void SpinTick(TSpinStyle style);  // the tick of a game's spin style
 
 // Chooses the column the re-spun reel lands on (state 10, first call).
 void RespinBestOfThousand();

@@ -20,8 +20,6 @@
 #include "presentation/sound.h"
 #include "kernel/settings.h"
 
-int32_t gSpinSoundIndex;
-REGISTER_VAR(gSpinSoundIndex);
 
 const TMeterLayout MeterLayouts[kGameCount] = {
     // font, last win, credit, money text, win (font), bet x lines, total bet, bet, bet 2, lines, bet font
@@ -180,33 +178,6 @@ void DrawHelpPage() {
     DrawDenomination(h.denoms, h.denomsAt.x, h.denomsAt.y);
   }
   if (!choosing && h.fixed >= 0) DrawImage(h.fixed, h.fixedAt.x, h.fixedAt.y);
-}
-
-namespace {
-
-// Spin-start sound: first sound, how many the rotation runs through (1 none), a stop first.
-struct TSpinSound {
-  int32_t first, rotation;
-  bool stopFirst;
-};
-constexpr TSpinSound SpinSounds[kGameCount] = {
-    {12, 1, true}, {0, 1, false}, {0, 1, false}, {14, 4, true}, {12, 4, true},
-    {13, 5, true}, {12, 1, true}, {0, 1, false}, {12, 1, true},
-};
-
-}  // namespace
-
-void PlaySpinStartSound() {
-  if (gState != 3 || gStateTicks != 1) return;
-  const TSpinSound& s = SpinSounds[Game()];
-  if (s.stopFirst) StopAllSounds();
-  if (s.rotation == 1) {
-    PlaySound(s.first, 0, 0, 63);
-    return;
-  }
-  PlaySound(s.first + gSpinSoundIndex, 0, 0, 63);
-  // GLAVEN and MORSETT mask with 3, PELLARIN counts modulo 5; the index is shared.
-  gSpinSoundIndex = s.rotation == 4 ? (gSpinSoundIndex + 1) & 3 : (gSpinSoundIndex + 1) % 5;
 }
 
 void PlayBigWinSound(int32_t sound) {

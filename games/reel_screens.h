@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "cycle/reel_draw.h"  // the common reel drawing the screens build on
 #include "kernel/game_catalogue.h"
 #include "kernel/seams.h"
 
-extern int32_t gSpinSoundIndex;  // rotating spin-start sound of GLAVEN, MORSETT and PELLARIN
 
 
 struct TScreenPoint {
@@ -34,8 +34,6 @@ void DrawReelMeters();
 void DrawFreeGamesIndicator();
 // State 18: the current help page and its denomination rule.
 void DrawHelpPage();
-// On the first tick of state 3: the game's spin-start sound.
-void PlaySpinStartSound();
 // On the fourth tick of a presentation of a win of 25 total bets without a feature.
 void PlayBigWinSound(int32_t sound);
 // The black rectangle behind the reel window (no fill for the spin-style C games).

@@ -22,8 +22,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi
 
-build_type="${BUILD_TYPE:-RelWithDebInfo}"
+# Release (-O3) unless BUILD_TYPE says otherwise; an existing build keeps its type until
+# BUILD_TYPE names another.
+build_type="${BUILD_TYPE:-Release}"
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type"
+elif [ -n "${BUILD_TYPE:-}" ] && ! grep -qx "CMAKE_BUILD_TYPE:STRING=$BUILD_TYPE" build/CMakeCache.txt; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
 fi
 cmake --build build -j"$(nproc)"

@@ -727,6 +727,7 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
   auto k = Kinds().find(it.kind);
   const Kind* kind = k != Kinds().end() ? &k->second : FindSceneKind(it.kind);
   if (!kind) kind = FindFigureKind(it.kind);
+  if (!kind) kind = FindCastleKind(it.kind);
   if (!kind) {
     error = m.path + ":" + std::to_string(it.line) + ": unknown kind " + it.kind;
     return false;
@@ -791,6 +792,13 @@ plat::Wave Voice(const std::string& voice, double pitch) {
   auto N = [&](int i) { return kNotes[((i % 8) + 8) % 8] * pitch * (i >= 8 ? 2 : 1); };
   if (voice == "click") {
     y.Tone(0, 0.03, 2400 * pitch, 1800 * pitch, 0.5, "square", 0.001, 0.008);
+  } else if (voice == "march") {  // a knight's march on drum and horn, 5 seconds
+    const int tune[16] = {0, 0, 4, 4, 2, 4, 7, 4, 5, 5, 4, 2, 4, 2, 0, 0};
+    for (int i = 0; i < 32; ++i) {
+      const double at = i * 0.16;
+      y.Tone(at, 0.05, 160 * pitch, 90 * pitch, i % 4 == 0 ? 0.45 : 0.25, "noise", 0.001, 0.03);
+      if (i % 2 == 0) y.Tone(at, 0.28, N(tune[i / 2]) / 2, N(tune[i / 2]) / 2, 0.3, "saw", 0.01, 0.12);
+    }
   } else if (voice == "coin") {
     y.Tone(0, 0.08, 1318 * pitch, 1318 * pitch, 0.5, "square", 0.002, 0.05);
     y.Tone(0.07, 0.3, 1975 * pitch, 1975 * pitch, 0.5, "square", 0.002, 0.1);

@@ -16,8 +16,6 @@ int32_t GlavenFigureFirstFrame() { return ShownBet() * ShownLines() < BonusBet()
 }  // namespace
 
 void DrawGlavenReels() {
-  PlaySpinStartSound();
-  SpinTickB();
   FillReelWindow();
   DrawReelStrips();
   DrawRepeated(24, 39, 111, 0, 4, 68);

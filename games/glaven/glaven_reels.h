@@ -3,3 +3,10 @@
 #pragma once
 
 void DrawGlavenReels();
+void DrawGlavenDouble();
+void DrawGlavenAttract();
+void DrawGlavenReplay();
+
+// The game's procedures as the dispatch reaches them, registered at start-up.
+struct TGameRecord;
+extern const TGameRecord kGlavenRecord;

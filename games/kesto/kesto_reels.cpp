@@ -7,9 +7,7 @@
 #include "presentation/draw.h"
 
 void DrawKestoReels() {
-  PlaySpinStartSound();
   FillReelWindow();
-  SpinTickA();
   MarkWinCells();
   StepWinCells();
   DrawSpinReels(166, 162, 198);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "cycle/game_dispatch.h"
 #include "games/common/attract.h"
 #include "games/lumo/lumo_reels.h"
 #include "kernel/main_loop.h"
@@ -17,7 +18,7 @@ constexpr int32_t kSprites = 8;
 }  // namespace
 
 void DrawLumoAttract() {
-  AttractNewScreen(DrawLumoReels);
+  AttractNewScreen(DrawGameReels);
   for (int32_t i = 0; i < kSprites; ++i) {
     const double a = double((45 * uint32_t(i) + gTick) % 360) * std::numbers::pi / 180.0;
     const int32_t frame = int32_t((gTick / 8 + 16 * uint32_t(i)) % 6);

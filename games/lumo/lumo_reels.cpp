@@ -12,8 +12,6 @@ void DrawLumoMeters() {
 }
 
 void DrawLumoReels() {
-  PlaySpinStartSound();
-  SpinTickA();
   MarkWinCells();
   StepWinCells();
   if (DrawLumoBackdrop) DrawLumoBackdrop();

@@ -4,3 +4,10 @@
 
 void DrawLumoReels();
 void DrawLumoMeters();  // the meters, then the denomination sprite
+void DrawLumoDouble();
+void DrawLumoAttract();
+void DrawLumoReplay();
+
+// The game's procedures as the dispatch reaches them, registered at start-up.
+struct TGameRecord;
+extern const TGameRecord kLumoRecord;

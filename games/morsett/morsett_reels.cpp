@@ -7,8 +7,6 @@
 #include "presentation/draw.h"
 
 void DrawMorsettReels() {
-  PlaySpinStartSound();
-  SpinTickB();
   FillReelWindow();
   DrawReelStrips();
   DrawRepeated(13, 133, 119, 0, 3, 82);

@@ -1,5 +1,6 @@
 // NUBRA's attract mode: a new random screen every 550 ticks.
+#include "cycle/game_dispatch.h"
 #include "games/common/attract.h"
 #include "games/nubra/nubra_reels.h"
 
-void DrawNubraAttract() { AttractFreshSeed(DrawNubraReels); }
+void DrawNubraAttract() { AttractFreshSeed(DrawGameReels); }

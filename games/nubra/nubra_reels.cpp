@@ -7,8 +7,6 @@
 #include "presentation/draw.h"
 
 void DrawNubraReels() {
-  PlaySpinStartSound();
-  SpinTickC();
   DrawReelStrips();
   DrawRepeated(13, 24, 115, 0, 5, 66);
   DrawLineButtons(82, 0, 608);

@@ -7,8 +7,6 @@
 #include "presentation/draw.h"
 
 void DrawPellarinReels() {
-  PlaySpinStartSound();
-  SpinTickB();
   FillReelWindow();
   DrawImage(155, 50, 62);
   DrawReelStrips();

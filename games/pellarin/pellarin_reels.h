@@ -3,3 +3,9 @@
 #pragma once
 
 void DrawPellarinReels();
+void DrawPellarinDouble();
+void DrawPellarinAttract();
+
+// The game's procedures as the dispatch reaches them, registered at start-up.
+struct TGameRecord;
+extern const TGameRecord kPellarinRecord;

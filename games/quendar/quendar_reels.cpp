@@ -7,8 +7,6 @@
 #include "presentation/draw.h"
 
 void DrawQuendarReels() {
-  PlaySpinStartSound();
-  SpinTickC();
   DrawReelStrips();
   DrawRepeated(13, 24, 116, 1, 4, 71);
   DrawLineButtons(28, 0, 601);

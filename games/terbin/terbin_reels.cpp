@@ -12,8 +12,6 @@ void DrawTerbinMeters() {
 }
 
 void DrawTerbinReels() {
-  PlaySpinStartSound();
-  SpinTickA();
   MarkWinCells();
   StepWinCells();
   FillReelWindow();

@@ -4,3 +4,10 @@
 
 void DrawTerbinReels();
 void DrawTerbinMeters();  // the meters, then the denomination sprite
+void DrawTerbinDouble();
+void DrawTerbinAttract();
+void DrawTerbinReplay();
+
+// The game's procedures as the dispatch reaches them, registered at start-up.
+struct TGameRecord;
+extern const TGameRecord kTerbinRecord;

@@ -1,5 +1,6 @@
 #include "games/vintor/vintor_reels.h"
 
+#include "cycle/game_dispatch.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "devices/keyboard.h"
@@ -9,8 +10,6 @@
 #include "presentation/sound.h"
 
 void DrawVintorReels() {
-  PlaySpinStartSound();
-  SpinTickC();
   DrawReelStrips();
   DrawRepeated(13, 33, 112, 1, 4, 62);
   DrawLineButtons(28, 0, 593);
@@ -39,3 +38,5 @@ void DrawVintorReels() {
     if (gBtnLine2 && gBtnLine4 && !AnySoundPlaying()) PlaySound(34, 0, 0, 63);
   }
 }
+
+void DrawVintorMeterStep() { DrawGameReels(); }

@@ -3,3 +3,10 @@
 #pragma once
 
 void DrawVintorReels();
+void DrawVintorDouble();
+void DrawVintorAttract();
+void DrawVintorMeterStep();  // state 8500: the meter step on the reel screen
+
+// The game's procedures as the dispatch reaches them, registered at start-up.
+struct TGameRecord;
+extern const TGameRecord kVintorRecord;

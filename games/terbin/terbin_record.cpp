@@ -1,0 +1,14 @@
+// TERBIN's record: its screens, bonus drawers and state hooks for the dispatch.
+#include "cycle/game_dispatch.h"
+#include "games/common/free_games.h"
+#include "games/terbin/terbin_reels.h"
+
+const TGameRecord kTerbinRecord = {
+    DrawTerbinReels, DrawTerbinDouble, DrawTerbinAttract, DrawTerbinReplay,
+    {nullptr, nullptr, nullptr},
+    {TerbinFreeGamesAward, nullptr, TerbinBonusTrigger, nullptr, nullptr},
+};
+
+namespace {
+const bool kRegistered = (RegisterGameRecord(kTerbin, kTerbinRecord), true);
+}  // namespace

@@ -1,0 +1,14 @@
+// VINTOR's record: its screens, bonus drawers and state hooks for the dispatch.
+#include "cycle/game_dispatch.h"
+#include "games/common/free_games.h"
+#include "games/vintor/vintor_reels.h"
+
+const TGameRecord kVintorRecord = {
+    DrawVintorReels, DrawVintorDouble, DrawVintorAttract, nullptr,
+    {nullptr, nullptr, DrawVintorMeterStep},
+    {VintorFreeGamesAward, nullptr, VintorBonusTrigger, nullptr, nullptr},
+};
+
+namespace {
+const bool kRegistered = (RegisterGameRecord(kVintor, kVintorRecord), true);
+}  // namespace
