@@ -14,16 +14,15 @@
 #include "games/morsett/morsett_bonus.h"
 #include "money/screen.h"
 #include "presentation/draw.h"
-#include "tests/quendar_support.h"
+#include "tests/bonus_game_support.h"
 
 void DrawMorsettDouble();
 extern "C" void v4201();
 
 namespace {
 
-using quendar_support::kBlockTag;
-using quendar_support::PackProbe;
-using quendar_support::QuendarTest;
+using bonus_game_support::BonusGameTest;
+using bonus_game_support::PackProbe;
 
 // Draws of the generator between two of its states (at most 8).
 int DrawsBetween(uint32_t before, uint32_t after) {
@@ -36,15 +35,13 @@ int DrawsBetween(uint32_t before, uint32_t after) {
 }
 
 // The tick's cabinet with MORSETT's pictures as numbered blocks and one total bet of 10 credits.
-class MorsettBonusTest : public QuendarTest {
+class MorsettBonusTest : public BonusGameTest {
  protected:
   void SetUp() override {
-    QuendarTest::SetUp();
+    BonusGameTest::SetUp();
     gGame = 4;
-    gPrize = 0;
     gBonusBetIndex = 7;  // no second chance unless a test asks for one
-    DXImageList.resize(480);
-    for (int i = 400; i < 480; ++i) DXImageList[size_t(i)] = plat::Picture::Filled(20, 20, uint16_t(kBlockTag | i));
+    SoundsEachTick(40);
     gMorsettPick = 2;
     gMorsettOutcome = -1;
     gMorsettSecondChance.available = false;
@@ -58,7 +55,7 @@ class MorsettBonusTest : public QuendarTest {
   void TearDown() override {
     gMorsettAnim.reset();
     gMorsettSuperAnim.reset();
-    QuendarTest::TearDown();
+    BonusGameTest::TearDown();
   }
   void Enter(uint16_t state) {
     gState = gPrevState = state;
@@ -575,7 +572,7 @@ TEST_F(MorsettBonusTest, TheDoubleUpShowsTheSideStripsOfTheLineModePlayed) {
 
 class MorsettPackTest : public PackProbe {
  protected:
-  int Game() const override { return 4; }
+  void SetUp() override { Load(4); }
 };
 
 TEST_F(MorsettPackTest, EveryPictureAndSoundOfTheBonusScreensIsInThePack) {
