@@ -1,5 +1,8 @@
 #include "games/common/bonus_kit.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "kernel/main_loop.h"
@@ -84,6 +87,8 @@ uint32_t PayTotalBets(int32_t m) {
 
 void RaiseWinOnly(uint32_t amount) { gPrize += amount; }
 
+void LowerWinOnly(uint32_t amount) { gPrize -= amount > gPrize ? gPrize : amount; }
+
 void ReturnWinToPool(uint32_t amount) {
   if (amount > gPrize) amount = gPrize;  // never more than the win holds
   gPrize -= amount;
@@ -124,6 +129,13 @@ void DrawNumberRow(std::span<const int32_t> values, int32_t font, int32_t xCentr
     DrawNumberIfPositive(values[i], font, xCentre0 + pitch * int32_t(i), y);
 }
 
+namespace {
+double Radians(int64_t degrees) { return double(degrees) * std::numbers::pi / 180.0; }
+}  // namespace
+
+int32_t FloorCos(double r, int64_t degrees) { return int32_t(std::floor(r * std::cos(Radians(degrees)))); }
+int32_t FloorSin(double r, int64_t degrees) { return int32_t(std::floor(r * std::sin(Radians(degrees)))); }
+
 void DrawBonusMeters(const TBonusMeters& m, TWinShown win) {
   const bool counting = gCountingUp;
   const uint32_t lastWin = counting ? gShownWin : uint32_t(gLastWin);
@@ -134,7 +146,7 @@ void DrawBonusMeters(const TBonusMeters& m, TWinShown win) {
   DrawMoney(int32_t(credit), m.money.x, m.money.y);
   const int32_t winCredits = int32_t(MoneyToCredits(shownWin));
   if (win == TWinShown::kAlways) DrawNumber(winCredits, m.winFont, m.win.x, m.win.y);
-  else DrawNumberIfPositive(winCredits, m.winFont, m.win.x, m.win.y);
+  else if (win == TWinShown::kWhenPositive) DrawNumberIfPositive(winCredits, m.winFont, m.win.x, m.win.y);
   if (counting) StepCountUp();
   DrawNumberIfPositive(TotalBetCredits(), m.font, m.liveBet.x, m.liveBet.y);
   DrawNumberIfPositive(gTotalBet, m.font, m.totalBet.x, m.totalBet.y);
