@@ -16,7 +16,7 @@
 #include "platform/mixer.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "tests/bonus_transcript.h"
+#include "tests/bonus_tick_support.h"
 #include "tests/cycle_support.h"
 #include "tests/picture_probe.h"
 
@@ -26,21 +26,20 @@ namespace {
 
 using cycle_support::ReadStore;
 constexpr uint16_t kEnter = 13;
-constexpr uint32_t kTotalBet = 10;  // money units: 2 credits a line on 5 lines, 1 a credit
+using bonus_tick_support::kTotalBet;
 
-class LumoBonusTest : public cycle_support::BonusTranscriptTest {
+// The sounds noted: all but the spin sounds 13 to 19 of the reel screen.
+std::vector<int32_t> LumoNotedSounds() {
+  std::vector<int32_t> s;
+  for (int32_t i = 0; i < 40; ++i)
+    if (i < 13 || i > 19) s.push_back(i);
+  return s;
+}
+
+class LumoBonusTest : public bonus_tick_support::BonusTickTest {
  protected:
-  bool Noted(int32_t sound) const override { return sound < 13 || sound > 19; }
-  void SetUp() override {
-    BonusTranscriptTest::SetUp();
-    gIn = 1000000;
-    gCredit = 500;
-    gPrize = 30;  // the spin's win before the bonus
-    gBet = 2;
-    gLines = 5;
-    gTotalBet = 10;
-    StoreSaveCounters();
-  }
+  LumoBonusTest() : BonusTickTest(1, LumoNotedSounds()) {}
+  static void Enter(uint16_t state, uint32_t pool) { EnterState(state, pool); }
   // In the walk: START, and the ticks until the step ends and the juggler climbs or falls.
   void Climb() {
     StepUntil(1101);

@@ -17,7 +17,7 @@
 #include "platform/mixer.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
-#include "tests/bonus_transcript.h"
+#include "tests/bonus_tick_support.h"
 #include "tests/cycle_support.h"
 #include "tests/picture_probe.h"
 
@@ -31,7 +31,7 @@ namespace {
 
 using cycle_support::ReadStore;
 constexpr uint16_t kEnter = 13;
-constexpr uint32_t kTotalBet = 10;  // money units: 2 credits a line on 5 lines, 1 a credit
+using bonus_tick_support::kTotalBet;
 
 // A seed whose first draw below n is (or is not) `value`.
 uint32_t SeedWhoseFirstDraw(uint32_t n, uint32_t value, bool equal, uint32_t from = 1) {
@@ -48,25 +48,15 @@ void PressButtons(std::initializer_list<int> lines, bool start) {
   gBtnStart = start;
 }
 
-class PellarinBonusTest : public cycle_support::BonusTranscriptTest {
+class PellarinBonusTest : public bonus_tick_support::BonusTickTest {
  protected:
-  bool Noted(int32_t sound) const override { return sound >= 19 && sound <= 24; }
-  void SetUp() override {
-    BonusTranscriptTest::SetUp();
-    gGame = 5;
-    gIn = 1000000;
-    gCredit = 500;
-    gPrize = 30;  // the spin's win before the bonus
-    gBet = 2;
-    gLines = 5;
-    gTotalBet = 10;
-    StoreSaveCounters();
-  }
+  PellarinBonusTest() : BonusTickTest(5, {19, 20, 21, 22, 23, 24}) {}
+  static void Enter(uint16_t state, uint32_t pool) { EnterState(state, pool); }
   void TearDown() override {
     ClearButtons();
     for (auto& reel : gCoinCells)
       for (bool& c : reel) c = false;
-    BonusTranscriptTest::TearDown();
+    BonusTickTest::TearDown();
   }
   // The ladder waiting for the pick on `level`, every cell showing a decoy of 2.
   void LadderAt(int32_t level, uint32_t pool) {
