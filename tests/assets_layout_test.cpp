@@ -45,8 +45,9 @@ TEST(AssetLayout, EachRuleStopsTheBuildNamingThePictureAndTheText) {
     TempDir dir;
     std::filesystem::create_directory("manifests");
     std::filesystem::create_directory("out");
+    std::filesystem::create_directory("headers");
     WriteFile("manifests/test.txt", std::string(kHead) + c.lines);
-    const std::string cmd = std::string("'") + ASSETGEN + "' manifests out > err.txt 2>&1";
+    const std::string cmd = std::string("'") + ASSETGEN + "' manifests out headers > err.txt 2>&1";
     const int status = std::system(cmd.c_str());
     const std::string err = ReadFile("err.txt");
     EXPECT_EQ(status == 0, c.holds) << c.rule << "\n" << err;
