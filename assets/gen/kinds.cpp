@@ -205,7 +205,7 @@ void SymbolArt(cairo_t* cr, const Manifest& m, int s, double x, double y, double
     const double bandBottom = banded ? y + m.labelBottom * scale : y + h - 2;
     const double bh = std::max(12.0, h * 0.2);
     const double by = bandBottom - bh;
-    const std::string fault = Outside({x + 3, by, w - 6, bh}, {x, bandTop, w, bandBottom - bandTop + (banded ? 0 : 2)}, 0);
+    const std::string fault = Outside({x + 3, by, w - 6, bh}, {x, bandTop, w, bandBottom - bandTop + (banded ? 0 : 2)}, -0.01);
     if (!fault.empty()) NoteLayoutFault("label \"" + d.label + "\" outside the readable band: " + fault);
     Panel(cr, m, x + 3, by, w - 6, bh, bh / 2, s == 1 ? accent2 : Darker(accent, 0.1),
           Lighter(accent, 0.5), 1.5);
