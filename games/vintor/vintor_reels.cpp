@@ -5,6 +5,7 @@
 #include "cycle/spin.h"
 #include "devices/keyboard.h"
 #include "games/reel_screens.h"
+#include "games/vintor/vintor_bonus.h"
 #include "kernel/main_loop.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
@@ -28,7 +29,7 @@ void DrawVintorReels() {
   PlayBigWinSound(33);
   DrawWinLines();
   DrawAnimatedWinLine();
-  if (gState == 8500 && DrawVintorMeterPictures) DrawVintorMeterPictures();
+  if (gState == 8500) DrawVintorMeterPictures();
   DrawImage(148 + TickPhase(24, 8), 134, 371);
   DrawImage(186, 362, 381);
   DrawFreeGamesIndicator();
