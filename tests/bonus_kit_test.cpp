@@ -47,6 +47,9 @@ TEST_F(BonusKitTest, PaymentsMoveMoneyBetweenWinAndPoolAsEachRuleSays) {
       {"a prize that keeps part of what it takes, saved",
        [] { PayTotalBetsKeeping(2, 5); return 200u; }, 200, 230, 500, true},
       {"the win alone grows", [] { RaiseWinOnly(50); return 50u; }, 50, 80, 1000, false},
+      {"a lost prize leaves the win alone", [] { LowerWinOnly(20); return 20u; }, 20, 10, 1000, false},
+      {"a lost prize takes no more than the win", [] { LowerWinOnly(99); return 30u; }, 30, 0, 1000,
+       false},
       {"a fall returns the amount", [] { ReturnWinToPool(20); return 20u; }, 20, 10, 1020, false},
       {"a fall returns no more than the win", [] { ReturnWinToPool(99); return 30u; }, 30, 0, 1030,
        false},
@@ -181,6 +184,22 @@ TEST_F(BonusKitTest, TheStartResetsAndGoesOnWithoutAFade) {
   EXPECT_EQ(value, 0);
   EXPECT_EQ(gState, 6601);
   EXPECT_FALSE(gRunAgain || gFadeNext);
+}
+
+TEST(BonusKitCircle, OffsetsAreFloorsOfTheScaledCosineAndSineInDegrees) {
+  struct Row {
+    double r;
+    int64_t degrees;
+    int32_t cos, sin;
+  };
+  const Row rows[] = {
+      {4, 0, 4, 0},    {4, 180, -4, 0},  {3, 45, 2, 2},  {16, 225, -12, -12},
+      {8, 135, -6, 5}, {6, 300, 3, -6},  {4, 60, 2, 3},  {16, 90, 0, 16},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(FloorCos(r.r, r.degrees), r.cos) << r.r << " at " << r.degrees;
+    EXPECT_EQ(FloorSin(r.r, r.degrees), r.sin) << r.r << " at " << r.degrees;
+  }
 }
 
 }  // namespace

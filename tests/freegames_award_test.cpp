@@ -234,7 +234,7 @@ TEST_F(AwardTest, ATriggerWithCellsEntersTheGamesBonusState) {
   };
   const Row rows[] = {{kQuendar, 337, 6600, 127, true}, {kPellarin, 101, 5100, 180, false},
                       {kNubra, 253, 6100, 215, false},  {kKesto, 297, 7100, 235, false},
-                      {kVintor, 209, 8100, 473, false}};
+                      {kVintor, 209, 8100, 473, true}};
   for (const Row& r : rows) {
     Screen(10, {0, 1, 3});
     Enter(r.game, 14);

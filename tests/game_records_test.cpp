@@ -35,7 +35,7 @@ TEST(GameRecords, EveryGameHasItsScreensHooksAndTheReplayPageTheCatalogueNames) 
 }
 
 // Each bonus range is drawn by its game's record, whatever game is played; a range whose drawer
-// is not built stops the machine naming the state, as a missing state procedure does.
+// is not built yet stops the machine naming the state, as a missing state procedure does.
 TEST(GameRecords, BonusRangesAreDrawnThroughTheRecords) {
   for (const TGameInfo& game : kGames)
     for (int i = 0; i < 3; ++i) {
@@ -46,15 +46,19 @@ TEST(GameRecords, BonusRangesAreDrawnThroughTheRecords) {
     }
   EXPECT_NE(FindDrawProc(6600), nullptr) << "QUENDAR's first bonus is built";
   testing_support::HeadlessScope hs;
-  gFatalStopped = false;
-  gState = 3100;
-  ASSERT_EQ(GameRecord(kGlaven).bonus[0], nullptr) << "GLAVEN's bonus screen is not built yet";
-  try {
-    DrawStep();
-    ADD_FAILURE() << "no stop";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.message, "Not found drawing procedure 3100");
-  }
+  for (const TGameInfo& game : kGames)
+    for (int i = 0; i < 3; ++i) {
+      const uint16_t first = game.bonusStates[i].first;
+      if (first == 0 || GameRecord(game.id).bonus[i] != nullptr) continue;
+      gFatalStopped = false;
+      gState = first;
+      try {
+        DrawStep();
+        ADD_FAILURE() << "no stop in " << first;
+      } catch (const FatalStop& stop) {
+        EXPECT_EQ(stop.message, "Not found drawing procedure " + std::to_string(first));
+      }
+    }
   gFatalStopped = false;
 }
 
@@ -88,8 +92,7 @@ std::set<int> StatesNamedInTheCode() {
 
 // The states the machine can reach but whose procedures are not built yet: the first states of
 // the games' own bonus games and VINTOR's meter step. Shrinks to empty.
-const std::set<int> kStillToBeBuilt = {2100, 2200, 3100, 3150, 4100, 4150, 4200,
-                                       5100, 5200, 6100, 7100, 8000};
+const std::set<int> kStillToBeBuilt = {4100, 4150, 4200, 5100, 5200, 6100, 7100, 8000};
 
 TEST(ReachableStates, EveryStateHasItsProcedureOrIsStillToBeBuilt) {
   std::set<int> missing;

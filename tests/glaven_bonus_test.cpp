@@ -271,7 +271,12 @@ TEST_F(GlavenBonusTest, EachOpeningStepsToItsEndTick) {
     Press('3');
     RandSeed = SeedWhoseSpareDraw(r.spareDraw);
     if (r.bonusBetIndex == 7) RandSeed = 7;  // without the second chance there is no spare draw
+    const uint32_t seed = RandSeed;
+    for (int k = r.bonusBetIndex == 7 ? 1 : 2; k > 0; --k) Random(10);
+    const uint32_t afterDraws = RandSeed;  // the spare's draw while the chance is there, the drop's
+    RandSeed = seed;
     Step();
+    EXPECT_EQ(RandSeed, afterDraws) << "the draws of a choice";
     ASSERT_EQ(gState, r.state);
     EXPECT_EQ(gGlavenPick, 2);
     EXPECT_EQ(gGlavenStep, r.firstStep) << "the first frame of the opening";
@@ -371,6 +376,44 @@ TEST_F(GlavenBonusTest, ASeededBonusAndLadderRunOnTheirTicks) {
   std::vector<int32_t> sounds2;
   for (const Heard& h : heard) sounds2.push_back(h.sound);
   EXPECT_EQ(sounds2, (std::vector<int32_t>{28, 24, 28, 29}));
+}
+
+// The climb's drawing moves the pile and the bag: a piece lands at tick 118 (the pile stops at
+// 25), and the bag comes down 5 pixels a frame while the ladder sways, then goes back up one.
+TEST_F(GlavenBonusTest, TheClimbsFramesGrowThePileAndSwingTheBag) {
+  struct Row {
+    int32_t pileBefore, pileAfter;
+  };
+  for (const Row& r : {Row{2, 3}, Row{24, 25}, Row{25, 25}}) {
+    SCOPED_TRACE(r.pileBefore);
+    gState = gPrevState = 3151;
+    gStateTicks = 20;
+    gGlavenPile = r.pileBefore;
+    gGlavenSlide = 0;
+    Press('B');
+    Step();
+    ASSERT_EQ(gState, 3153);
+    std::vector<int32_t> slide;
+    uint32_t grewAt = 0;
+    while (gState == 3153) {
+      const int32_t pile = gGlavenPile;
+      Step();
+      if (gState != 3153) break;
+      slide.push_back(gGlavenSlide);
+      if (gGlavenPile != pile) grewAt = gStateTicks;
+    }
+    EXPECT_EQ(gGlavenPile, r.pileAfter);
+    if (r.pileAfter > r.pileBefore) {
+      EXPECT_EQ(grewAt, 118u);
+    }
+    ASSERT_GE(slide.size(), 140u);  // slide[k] is the frame drawn at tick k + 1
+    EXPECT_EQ(slide[28], 0) << "still up before tick 30";
+    EXPECT_EQ(slide[29], 5) << "tick 30: 6 down, 1 back";
+    EXPECT_EQ(*std::max_element(slide.begin(), slide.end()), 90);
+    EXPECT_EQ(slide[46], 90) << "tick 47, the last of the sway";
+    EXPECT_EQ(slide[47], 89) << "then one pixel back a frame";
+    EXPECT_EQ(slide[136], 0) << "up again at tick 137";
+  }
 }
 
 // The first frame of a state entered by a direct write is drawn before the state first runs:

@@ -1,69 +1,22 @@
-// QUENDAR's double-up and bonuses on the real tick: a cabinet on the headless backend whose
-// pictures are 20 x 20 blocks, each of a colour that names its index (so a test can tell which
-// picture a screen drew at a point), a wave list of long sounds, and a transcript of each tick:
-// the states, the sounds started, the win, the pool and the saves.
+// QUENDAR's double-up and bonuses on the real tick (tests/bonus_game_support.h), with the cans
+// and objects as at power-on and a transcript that logs every sound of each tick.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "cabinet/tick.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
-#include "devices/keyboard.h"
 #include "games/quendar/quendar_bonus.h"
 #include "games/quendar/quendar_double.h"
-#include "kernel/fatal.h"
-#include "kernel/main_loop.h"
-#include "cabinet/main_window.h"
-#include "kernel/store.h"
-#include "money/counters.h"
-#include "money/random.h"
-#include "platform/mixer.h"
-#include "platform/pictures.h"
-#include "presentation/countup.h"
-#include "presentation/resources.h"
-#include "presentation/sound.h"
-#include "kernel/settings.h"
-#include "tests/picture_probe.h"
-#include "tests/test_support.h"
+#include "tests/bonus_game_support.h"
 
 namespace quendar_support {
 
-inline constexpr uint16_t kBlockTag = 0x8000;  // RGB565 0x8000 | index: a block picture
+using bonus_game_support::kBlockTag;
 
-class QuendarTest : public ::testing::Test {
+class QuendarTest : public bonus_game_support::BonusGameTest {
  protected:
   void SetUp() override {
-    hs.backend.canDraw = true;
-    StoreOpen();
-    SettingsDefaults();
-    gTestMode = true;
-    gAlarmVolume = 0;
-    gTouchType = 0;
-    gFatalStopped = false;
-    gFadeNext = false;
+    BonusGameTest::SetUp();
     gBonusBetIndex = 7;  // no re-deal unless a test asks for one
-    gIn = 100000000;
-    gOut = 0;
-    gCredit = 1000;
     gPrize = 40;
-    gLastWin = 0;
-    gAvPrize = 0;
-    gDenom = 1;
-    gBet = 1;
-    gLines = 10;  // one total bet: 10 credits, 10 money units
-    gTotalBet = 10;
-    gGame = 0;
-    gFreeGames = 0;
-    gCountingUp = false;
-    gLastKey = 0;
-    ClearButtons();
-    gState = gPrevState = 0;
-    gStateTicks = gTick = gTick2 = 0;
-    gCountDigit = 1;  // the count-up of state 7 starts as on a fresh cabinet
     // The cans and objects as at power-on: the other cans' draws avoid what the cans still hold.
     for (int32_t i = 0; i < 5; ++i) {
       gBankiFrames[i] = gBankiValues[i] = 0;
@@ -73,105 +26,16 @@ class QuendarTest : public ::testing::Test {
     gBankiRedealUsed = false;
     gQuendarSide = -1;
     gQuendarRise = gQuendarMultiplier = 0;
-    RandSeed = 12345;
-    plat::WaveList waves(40);
-    for (auto& w : waves) w.samples.assign(22000, 1000);
-    SetWaveList(std::move(waves));
-    gVolume = 7;
-    DXImageList.assign(400, plat::Picture());
-    for (int i = 0; i < 400; ++i) DXImageList[size_t(i)] = plat::Picture::Filled(20, 20, uint16_t(kBlockTag | i));
-    StoreWatchCounterCommits(Watch);
+    SoundsEachTick(40);
     StoreSaveCounters();
     Committed() = saved = gPrize;
   }
-  void TearDown() override {
-    StopAllSounds();
-    SetWaveList({});
-    DXImageList.clear();
-    StoreWatchCounterCommits(nullptr);
-    StoreClose();
-    gState = gPrevState = 0;
-    gStateTicks = 0;
-    gFadeNext = false;
-  }
-
-  // The win of the last commit of the counters that reached the store.
-  static uint32_t& Committed() {
-    static uint32_t prize;
-    return prize;
-  }
-  static void Watch(const uint32_t (&committed)[4]) { Committed() = committed[3]; }
-  static uint32_t StoredPrize() { return Committed(); }
-
-  // The picture the last frame shows at (x, y); -1 for none of the blocks.
-  int PictureAt(int x, int y) {
-    const uint16_t v = hs.backend.Back().px[size_t(y) * 640 + size_t(x)];
-    return (v & 0xF000) == kBlockTag ? int(v & 0x0FFF) : -1;
-  }
-
-  // One tick with its transcript lines: the state and its tick on entry, then what changed.
-  void Tick() {
-    const uint16_t s = gState;
-    const uint32_t t = gStateTicks, prize = gPrize, pool = gAvPrize;
-    if (t == 0 || s != lastState) log.push_back("state " + std::to_string(s));
-    lastState = s;
-    const std::string at = std::to_string(s) + "@" + std::to_string(t) + " ";
-    try {
-      MainTick();
-    } catch (const FatalStop& f) {
-      log.push_back(at + "fatal " + f.message);
-    }
-    for (int i = 0; i < 40; ++i)
-      if (plat::TheMixer().PlayingCopies(i) > 0) log.push_back(at + "sound " + std::to_string(i));
-    StopAllSounds();
-    if (gPrize != prize || gAvPrize != pool)
-      log.push_back(at + "prize " + std::to_string(gPrize) + " pool " + std::to_string(gAvPrize));
-    const uint32_t now = StoredPrize();
-    if (now != saved) log.push_back(at + "saved " + std::to_string(now));
-    saved = now;
-  }
-  // Ticks until the state is `state`; false after `limit` ticks.
-  bool TickUntil(uint16_t state, int limit = 3000) {
-    for (int i = 0; i < limit && gState != state; ++i) Tick();
-    return gState == state;
-  }
-  // A key press read by the next tick.
-  void Press(uint16_t key) { gLastKey = key; }
-
-  std::vector<std::string> log;
-  uint16_t lastState = 0xFFFF;
-  uint32_t saved = 0;
-  testing_support::TempDir dir;
-  testing_support::HeadlessScope hs;
 };
 
-// QUENDAR's pack as the picture probe loads it (tests/picture_probe.h), with meters to show.
-class PackProbe : public ::testing::Test {
+// QUENDAR's pack as the picture probe loads it.
+class PackProbe : public bonus_game_support::PackProbe {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(picture_probe::LoadProbe(0, pack, waves));
-    gGame = 0;
-    gCredit = 5000;
-    gPrize = 300;
-    gBet = 1;
-    gLines = 9;
-    gTotalBet = 9;
-  }
-  void TearDown() override {
-    DXImageList.clear();
-    gState = 0;
-    gTick = 0;
-  }
-  // The missing picture a frame of the screen shows, -1 for none.
-  int MissingIn(void (*draw)()) {
-    std::fill(std::begin(scope.backend.Back().px), std::end(scope.backend.Back().px), uint16_t(0));
-    draw();
-    return picture_probe::MissingOnScreen(scope.backend.Back());
-  }
-  bool HasSound(int sound) const { return size_t(sound) < waves.size() && !waves[size_t(sound)].samples.empty(); }
-  testing_support::HeadlessScope scope;
-  plat::PictureList pack;
-  plat::WaveList waves;
+  void SetUp() override { Load(0); }
 };
 
 }  // namespace quendar_support

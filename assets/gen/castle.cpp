@@ -58,11 +58,12 @@ void Knight(cairo_t* cr, double x, double y, double s, const Pose& p, Rgb armour
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, p.lean);
-  const double hip = -46 * u * (1 - 0.35 * p.crouch);
-  // Legs, one forward and one back by the stride.
+  const double hip = -46 * u * (1 - 0.5 * p.crouch);
+  // Legs, one forward and one back by the stride; crouching, the knees come forwards.
   for (int side = -1; side <= 1; side += 2) {
     const double a = side * p.stride;
-    const double kx = std::sin(a) * 24 * u, ky = hip + std::cos(a) * 24 * u * (1 - 0.5 * p.crouch);
+    const double kx = std::sin(a) * 24 * u + 20 * u * p.crouch,
+                 ky = hip + std::cos(a) * 24 * u * (1 - 0.6 * p.crouch);
     Line(cr, side * 5 * u, hip, kx + side * 4 * u, ky, 9 * u, Darker(armour, 0.25));
     Line(cr, kx + side * 4 * u, ky, kx + side * 4 * u + std::sin(a * 0.5) * 8 * u, 0, 8 * u,
          Darker(armour, 0.35));
@@ -353,14 +354,12 @@ void Ladder(cairo_t* cr, const Manifest&, const Item& it, int f, int n, bool& ke
 void Cart(cairo_t* cr, const Manifest&, const Item& it, int, int, bool& keyed) {
   keyed = true;
   const double W = it.w, H = it.h;
-  for (int k = 0; k < 6; ++k) {
-    Ellipse(cr, 30 + k * 18, 22 - (k % 2) * 5, 12, 9);
-    Fill(cr, kGold, 1);
-  }
-  RoundedRect(cr, 4, 24, W - 8, H - 40, 5);
+  // The body stands low: the pile of gold drawn before the cart shows above its side.
+  const double top = it.Num("top", 40);
+  RoundedRect(cr, 4, top, W - 8, H - top - 12, 5);
   Fill(cr, kWood);
-  for (int k = 1; k < 4; ++k) Line(cr, 4 + k * (W - 8) / 4, 26, 4 + k * (W - 8) / 4, H - 18, 1.5, Darker(kWood, 0.4));
-  Line(cr, W - 6, H - 30, W, H - 38, 4, kWood);  // the shaft
+  for (int k = 1; k < 4; ++k) Line(cr, 4 + k * (W - 8) / 4, top + 2, 4 + k * (W - 8) / 4, H - 14, 1.5, Darker(kWood, 0.4));
+  Line(cr, W - 6, H - 22, W, H - 30, 4, kWood);  // the shaft
 }
 
 // A cart wheel; each frame turns it a little on.

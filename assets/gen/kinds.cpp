@@ -316,6 +316,14 @@ void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
   }
 }
 
+// Texts of a screen picture (labels=x,y,size,TEXT/...), centred on x and y, in the accent.
+void Labels(cairo_t* cr, const Manifest& m, const Item& it) {
+  for (const auto& g : Groups(it.Opt("labels")))
+    if (g.size() >= 4)
+      CentredText(cr, g[3], Field(g, 0), Field(g, 1), Field(g, 2), m.theme.Get("accent"), m.theme.Get("dark"),
+                  std::max(1.0, Field(g, 2) / 10));
+}
+
 // The double-up table: the game's background, a felt (felt=x,y,w,h), the outlines of the card
 // places (slots=x,y,w,h/...), texts (labels=x,y,size,TEXT/...) and meter windows (boxes=).
 void CardTable(cairo_t* cr, const Manifest& m, const Item& it) {
@@ -347,10 +355,7 @@ void CardTable(cairo_t* cr, const Manifest& m, const Item& it) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  for (const auto& g : Groups(it.Opt("labels")))
-    if (g.size() >= 4)
-      CentredText(cr, g[3], Field(g, 0), Field(g, 1), Field(g, 2), accent, m.theme.Get("dark"),
-                  std::max(1.0, Field(g, 2) / 10));
+  Labels(cr, m, it);
   MeterBoxes(cr, m, it.Opt("boxes"));
 }
 
@@ -421,6 +426,8 @@ const std::map<std::string, Kind>& Kinds() {
          Background(cr, m, it.w, it.h, it.first + f);
          Lines(cr, SplitLines(Expand(it.text, f, it.first)), it.w / 2.0, it.h * 0.1, it.h * 0.9, it.w - 20,
                it.Num("size", 40), m.theme.Get("accent"), m.theme.Get("dark"));
+         Labels(cr, m, it);
+         MeterBoxes(cr, m, it.Opt("boxes"));
        }},
       {"frame", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          const Rgb edge = m.theme.Get("accent");
@@ -514,13 +521,38 @@ const std::map<std::string, Kind>& Kinds() {
          if (anim == "spin") rot = t * 2 * M_PI;
          if (anim == "bob") dy = 0.08 * sin(t * 2 * M_PI);
          if (anim == "blink") alpha = f % 2 ? 0.35 : 1;
-         const double side = std::min(it.w, it.h) * scale;
-         cairo_translate(cr, it.w / 2.0, it.h / 2.0 + dy * it.h);
+         // A run that comes into view, or one that fades away and sinks.
+         const double u = n > 1 ? double(f) / (n - 1) : 1;
+         if (anim == "grow") scale = 0.25 + 0.65 * u;
+         if (anim == "fade") dy = 0.12 * u, scale = 0.9 - 0.25 * u;  // and darkens, below
+         // glow=1: a halo behind the shape that swells over the run; glow=2 keeps it full.
+         const double glow = it.Opt("glow") == "1" ? u : it.Opt("glow") == "2" ? 1 : 0;
+         if (glow > 0) {
+           const Rgb g = m.theme.Get("accent");
+           cairo_pattern_t* p = cairo_pattern_create_radial(it.w / 2.0, it.h / 2.0, 0, it.w / 2.0, it.h / 2.0,
+                                                            std::min(it.w, it.h) / 2.0);
+           cairo_pattern_add_color_stop_rgba(p, 0, g.r, g.g, g.b, 0.9 * glow);
+           cairo_pattern_add_color_stop_rgba(p, 1, g.r, g.g, g.b, 0);
+           cairo_set_source(cr, p);
+           cairo_paint(cr);
+           cairo_pattern_destroy(p);
+         }
+         if (!it.text.empty())
+           Lines(cr, SplitLines(Expand(it.text, f, it.first)), it.w / 2.0, it.h * 0.78, it.h, it.w - 4,
+                 it.Num("size", it.h * 0.16), m.theme.Get("text"), m.theme.Get("dark"));
+         const double side = std::min(it.w, it.h) * scale * (it.text.empty() ? 1 : 0.8);
+         cairo_translate(cr, it.w / 2.0, (it.text.empty() ? it.h / 2.0 : it.h * 0.4) + dy * it.h);
          cairo_rotate(cr, rot);
          cairo_translate(cr, -side / 2, -side / 2);
          cairo_scale(cr, side, side);
          cairo_push_group(cr);
          DrawShape(cr, it.Opt("shape", "star"), Colour(m, it, "colour", "accent"), m.theme.Get("accent2"));
+         if (anim == "fade") {
+           // Darkened over the run: half-transparent pixels would be lost to the colour key.
+           cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+           SetColour(cr, m.theme.Get("dark"), 0.75 * u);
+           cairo_paint(cr);
+         }
          cairo_pop_group_to_source(cr);
          cairo_paint_with_alpha(cr, alpha);
        }},
@@ -787,7 +819,7 @@ struct Synth {
 
 const double kNotes[] = {523.25, 587.33, 659.25, 698.46, 783.99, 880.0, 987.77, 1046.5};
 
-plat::Wave Voice(const std::string& voice, double pitch) {
+plat::Wave Voice(const std::string& voice, double pitch, double len = 0) {
   Synth y;
   auto N = [&](int i) { return kNotes[((i % 8) + 8) % 8] * pitch * (i >= 8 ? 2 : 1); };
   if (voice == "click") {
@@ -836,10 +868,12 @@ plat::Wave Voice(const std::string& voice, double pitch) {
     for (int i = 0; i < 6; ++i) y.Tone(i * 0.07, 0.2, N(8 - i), N(8 - i), 0.3, "bell", 0.001, 0.08);
   } else if (voice == "alarm") {
     for (int i = 0; i < 4; ++i) y.Tone(i * 0.25, 0.24, 880 * pitch, 660 * pitch, 0.4, "square", 0.005, 0);
-  } else if (voice == "tune") {  // a bonus game's music: a bouncy tune of 32 bars, 35 seconds
+  } else if (voice == "tune") {  // a bonus game's music: a bouncy tune of 32 bars, 35 seconds,
+    // or as many bars as len=SECONDS asks for
     const int melody[16] = {0, 2, 4, 2, 5, 4, 2, 0, 4, 5, 7, 5, 4, 2, 1, 2};
     const int bass[4] = {0, 5, 3, 4};
-    for (int bar = 0; bar < 32; ++bar)
+    const int bars = len > 0 ? int(std::ceil(len / (4 * 0.27))) : 32;
+    for (int bar = 0; bar < bars; ++bar)
       for (int k = 0; k < 4; ++k) {
         const double at = (bar * 4 + k) * 0.27;
         const int note = melody[(bar * 4 + k) % 16] + (bar / 8 % 2 ? 1 : 0);
@@ -865,7 +899,7 @@ const char* kDefaultVoices[] = {"spin", "stop", "win", "coin", "beep", "click", 
 }  // namespace
 
 bool SynthSound(const Manifest& m, const Item& it, plat::Wave& out, std::string& error) {
-  out = Voice(it.kind, it.Num("pitch", 1.0));
+  out = Voice(it.kind, it.Num("pitch", 1.0), it.Num("len", 0));
   if (out.samples.empty()) {
     error = m.path + ":" + std::to_string(it.line) + ": unknown voice " + it.kind;
     return false;

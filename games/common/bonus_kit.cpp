@@ -1,5 +1,8 @@
 #include "games/common/bonus_kit.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "kernel/main_loop.h"
@@ -80,6 +83,8 @@ void PayTotalBetsKeeping(int32_t paid, int32_t taken) {
 
 void RaiseWinOnly(uint32_t amount) { gPrize += amount; }
 
+void LowerWinOnly(uint32_t amount) { gPrize -= amount > gPrize ? gPrize : amount; }
+
 void ReturnWinToPool(uint32_t amount) {
   if (amount > gPrize) amount = gPrize;  // never more than the win holds
   gPrize -= amount;
@@ -119,6 +124,13 @@ void DrawNumberRow(std::span<const int32_t> values, int32_t font, int32_t xCentr
   for (size_t i = 0; i < values.size(); ++i)
     DrawNumberIfPositive(values[i], font, xCentre0 + pitch * int32_t(i), y);
 }
+
+namespace {
+double Radians(int64_t degrees) { return double(degrees) * std::numbers::pi / 180.0; }
+}  // namespace
+
+int32_t FloorCos(double r, int64_t degrees) { return int32_t(std::floor(r * std::cos(Radians(degrees)))); }
+int32_t FloorSin(double r, int64_t degrees) { return int32_t(std::floor(r * std::sin(Radians(degrees)))); }
 
 void DrawBonusMeters(const TBonusMeters& m, TWinShown win) {
   const bool counting = gCountingUp;

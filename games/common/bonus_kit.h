@@ -61,6 +61,7 @@ uint32_t PayTotalBetsUnsaved(int32_t m);
 void PayTotalBetsKeeping(int32_t paid, int32_t taken);
 // The exceptions, each unsaved (their bonuses save where they say):
 void RaiseWinOnly(uint32_t amount);     // the win grows, the pool stays (it was taken before)
+void LowerWinOnly(uint32_t amount);     // a lost prize leaves the win and does not return to the pool
 void ReturnWinToPool(uint32_t amount);  // a fall: the amount leaves the win back into the pool
 uint32_t PayPoolCredits();              // the pool in whole credits into the win; the rest stays
 uint32_t PayWholePool();                // the whole pool, in money units, into the win
@@ -82,6 +83,11 @@ void DrawFrameRow(int32_t first, std::span<const int32_t> frames, int32_t x0, in
 // The number of each item that is above 0, in the digit font, centred on xCentre0 + pitch i.
 void DrawNumberRow(std::span<const int32_t> values, int32_t font, int32_t xCentre0, int32_t pitch,
                    int32_t y);
+
+// Floor(r cos a) and Floor(r sin a) for an angle a in degrees: the circling offsets of bonus
+// pictures.
+int32_t FloorCos(double r, int64_t degrees);
+int32_t FloorSin(double r, int64_t degrees);
 
 // The meter row of a bonus screen: last win, credit and its money, the win, the live total bet
 // and the spin's total bet. During a count-up the shown win, shown credit and the rest to count
