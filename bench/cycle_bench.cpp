@@ -2,6 +2,7 @@
 // of a spin of each spin style, the 1000-column choice of the single-reel re-spin, and the ticks
 // of a long run of random key presses.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,6 +127,13 @@ void BM_RespinBestOfThousand(benchmark::State& state) {
 BENCHMARK(BM_RespinBestOfThousand)->Unit(benchmark::kMicrosecond);
 
 uint64_t gCommits = 0;  // counter saves that reached the store
+
+double ThreadCpuMicroseconds() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
+
 void CountCommit(const uint32_t (&)[4]) { ++gCommits; }
 
 // 100,000 ticks of the whole cabinet from its start-up, with a random button, bill key or
@@ -144,8 +152,8 @@ void BM_RandomRun(benchmark::State& state) {
     uint32_t rng = 2512;
     std::vector<double> plain;  // microseconds of the ticks that neither fade nor save
     plain.reserve(kTicks);
-    double slowest = 0;
-    int64_t fades = 0, saves = 0, over = 0, restarts = 0;
+    double slowest = 0, slowestCpu = 0;
+    int64_t fades = 0, saves = 0, over = 0, overCpu = 0, restarts = 0;
     for (int t = 0; t < kTicks; ++t) {
       rng = rng * 1103515245u + 12345u;
       if ((rng >> 16) % 16 == 0) form.FormKeyDown(keys[(rng >> 8) % std::size(keys)], 0);
@@ -156,16 +164,20 @@ void BM_RandomRun(benchmark::State& state) {
         ++restarts;
       }
       const uint64_t flips = gBackend.flips, commits = gCommits;
+      const double cpuStart = ThreadCpuMicroseconds();
       const auto start = std::chrono::steady_clock::now();
       form.Tick();
       const double us =
           std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      const double cpu = ThreadCpuMicroseconds() - cpuStart;
       if (gBackend.flips - flips > 1) ++fades;
       else if (gCommits != commits) ++saves;
       else {
         plain.push_back(us);
         slowest = std::max(slowest, us);
         over += us > 1000;
+        slowestCpu = std::max(slowestCpu, cpu);
+        overCpu += cpu > 1000;
       }
     }
     StoreWatchCounterCommits(nullptr);
@@ -176,6 +188,9 @@ void BM_RandomRun(benchmark::State& state) {
     state.counters["plain_p999_us"] = plain.empty() ? 0 : plain[plain.size() * 999 / 1000];
     state.counters["plain_max_us"] = slowest;
     state.counters["plain_over_1ms"] = double(over);
+    // The same by the processor time of the tick, which time taken from it by other work leaves out.
+    state.counters["plain_cpu_max_us"] = slowestCpu;
+    state.counters["plain_cpu_over_1ms"] = double(overCpu);
     state.counters["fade_ticks"] = double(fades);
     state.counters["save_ticks"] = double(saves);
     state.counters["restarts"] = double(restarts);
