@@ -47,6 +47,13 @@ constexpr int32_t kSafePool = 25;       // total bets the late stages leave in t
 constexpr int32_t kSoundStart = 24, kSoundChoice = 30, kSoundReveal = 37, kSoundResult = 27;
 constexpr int32_t kSoundTick = 28, kSoundTock = 29, kSoundFinal = 36, kSoundFinalCheer = 35;
 
+// The lamps off and one step of an animation on the two ticks that begin every `cycle` pairs of
+// ticks; true when the step finds it already at its last frame.
+bool AnimationDone(int32_t& frame, uint16_t cycle) {
+  LampsOff();
+  return TickPhase(cycle, 2) == 0 && !StepUp(frame, kLastFrame);
+}
+
 bool PassAvailable() { return gVintorMeter >= kPassSteps; }
 
 // After a stage's prize or pass: the next stage, or the final after the fifth.
@@ -111,9 +118,7 @@ extern "C" void v8202() {
 
 // The chosen side animates, two steps in every twelve ticks.
 extern "C" void v8203() {
-  LampsOff();
-  if (TickPhase(6, 2) != 0) return;
-  if (!StepUp(gSideFrame, kLastFrame)) {
+  if (AnimationDone(gSideFrame, 6)) {
     gRevealFrame = 0;
     PlaySound(kSoundReveal, 0, 0, 63);
     gState = 8204;
@@ -122,9 +127,7 @@ extern "C" void v8203() {
 
 // The row reveals the stage's prize.
 extern "C" void v8204() {
-  LampsOff();
-  if (TickPhase(8, 2) != 0) return;
-  if (!StepUp(gRevealFrame, kLastFrame)) gState = 8205;
+  if (AnimationDone(gRevealFrame, 8)) gState = 8205;
 }
 
 // The prize is shown at tick 30 and paid at tick 61 (saved when the win is taken).
@@ -152,9 +155,7 @@ extern "C" void v8206() {
 
 // A miss: the wrong side's animation, then the end; earlier prizes stay in the win.
 extern "C" void v8208() {
-  LampsOff();
-  if (TickPhase(6, 2) != 0) return;
-  if (!StepUp(gMissFrame, kLastFrame)) gState = 8209;
+  if (AnimationDone(gMissFrame, 6)) gState = 8209;
 }
 
 extern "C" void v8209() {
