@@ -208,8 +208,13 @@ void Object(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, double
       cairo_stroke(cr);
     }
     Can(cr, m, body, it.w, it.h, open, text);
-  } else {
+  } else if (shape == "chest") {
     Chest(cr, m, Colour(m, it, "colour", "#8d5a3b"), it.w, it.h, open, it.Opt("rope") == "1");
+  } else {  // any library shape, filling the picture
+    cairo_save(cr);
+    cairo_scale(cr, it.w, it.h);
+    DrawShape(cr, shape, Colour(m, it, "colour", "accent"), m.theme.Get("accent2"));
+    cairo_restore(cr);
   }
 }
 
