@@ -205,7 +205,7 @@ void SymbolArt(cairo_t* cr, const Manifest& m, int s, double x, double y, double
     const double bandBottom = banded ? y + m.labelBottom * scale : y + h - 2;
     const double bh = std::max(12.0, h * 0.2);
     const double by = bandBottom - bh;
-    const std::string fault = Outside({x + 3, by, w - 6, bh}, {x, bandTop, w, bandBottom - bandTop + (banded ? 0 : 2)}, 0);
+    const std::string fault = Outside({x + 3, by, w - 6, bh}, {x, bandTop, w, bandBottom - bandTop + (banded ? 0 : 2)}, -0.01);
     if (!fault.empty()) NoteLayoutFault("label \"" + d.label + "\" outside the readable band: " + fault);
     Panel(cr, m, x + 3, by, w - 6, bh, bh / 2, s == 1 ? accent2 : Darker(accent, 0.1),
           Lighter(accent, 0.5), 1.5);
@@ -698,21 +698,26 @@ const std::map<std::string, Kind>& Kinds() {
          SymbolArt(cr, m, int(it.Num("symbol", 0)), 0, 0, it.w, it.h, m.symbolsOpaque, 0);
        }},
       {"icon", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
-         keyed = false;
-         Background(cr, m, it.w, it.h, 11);
+         // A rounded tile, see-through outside its frame, so no corner stands past it.
+         keyed = true;
+         const Rgb colour = Colour(m, it, "colour", "accent"), accent = m.theme.Get("accent");
          RoundedRect(cr, 3, 3, it.w - 6, it.h - 6, 14);
-         SetColour(cr, m.theme.Get("accent"));
+         SetLinearSource(cr, 0, 0, 0, it.h,
+                         {{0, Mix(Darker(colour, 0.55), m.theme.Get("bg"), 0.5)}, {0.6, Darker(colour, 0.8)}, {1, {0, 0, 0}}});
+         cairo_fill_preserve(cr);
+         SetColour(cr, accent);
          cairo_set_line_width(cr, 4);
          cairo_stroke(cr);
          const std::string shape = it.Opt("shape", "star");
          cairo_save(cr);
          cairo_translate(cr, it.w * 0.2, it.h * 0.08);
          cairo_scale(cr, it.w * 0.6, it.w * 0.6);
-         DrawShape(cr, shape, Colour(m, it, "colour", "accent"), m.theme.Get("accent2"));
+         DrawShape(cr, shape, colour, m.theme.Get("accent2"));
          cairo_restore(cr);
          const std::string text = Expand(it.text, f, it.first);
-         CentredText(cr, text, it.w / 2.0, it.h * 0.84, FitText(cr, text, it.w - 14, 20, true), {1, 1, 1},
-                     {0, 0, 0}, 2.5, true);
+         const double size = FitText(cr, text, it.w - 30, 20, true);
+         CentredText(cr, text, it.w / 2.0, it.h * 0.84, size, {1, 1, 1}, {0, 0, 0}, 2.5, true);
+         CheckTextInPlate(cr, text, it.w / 2.0, it.h * 0.84, size, 2.5, {5, 5, it.w - 10.0, it.h - 10.0}, true);
        }},
       // The double-up's playing cards: frame f is card from + f (52 the joker), and the back.
       {"card", [](cairo_t* cr, const Manifest&, const Item& it, int f, int, bool& keyed) {
