@@ -39,7 +39,7 @@ void DrawKestoDouble() {
   }
   if (gCredit > 0) DrawNumber(gBet, 15, 65, 103);
   const uint16_t k = TickPhase(3200, 2);
-  if (k < 32) DrawImage(kesto_art::kRunner + k, KestoDoubleRunnerPositions[k], 428);
+  if (k < 32) DrawImage(kesto_art::kDoubleRunner + k, KestoDoubleRunnerPositions[k], 428);
   DrawDoubleCards(CardLayouts[kKesto]);
   if (gStatusMsg != kStatusWinShown) DrawStatusBar(394, 15, 200, 164, 499, 445, 459, 445);
   DrawImage(kesto_art::kWinCaption, 414, 420);
