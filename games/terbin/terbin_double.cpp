@@ -6,6 +6,7 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
+#include "art/terbin.h"
 // The figure beside the meters, one digit per frame.
 inline constexpr char TerbinFigureFrames[] = "1234443256666666766556611111112344432556666766111111";
 
@@ -27,18 +28,18 @@ constexpr TResultPicture kResults[] = {
 void DrawTerbinDouble() {
   PlayDoubleUpCues(14, 15, 16);
   FillReelWindow();  // the reel window of the reel screen, black
-  DrawImage(29, 41, 366);
-  DrawImage(28, 41, 0);
-  DrawImage(155 + (TerbinFigureFrames[TickPhase(52, 16)] - '0'), 0, 370);
-  DrawImage(178 + TickPhase(2, 16), 272, 368);
+  DrawImage(terbin_art::kBottomFrame, 41, 366);
+  DrawImage(terbin_art::kTopFrame, 41, 0);
+  DrawImage(terbin_art::kCreditValuePlate + (TerbinFigureFrames[TickPhase(52, 16)] - '0'), 0, 370);
+  DrawImage(terbin_art::kSun + TickPhase(2, 16), 272, 368);
   DrawLineModePanels(kPanels, 602);
-  DrawImage(373, 37, 107);
+  DrawImage(terbin_art::kCardTable, 37, 107);
   DrawDoubleCards(CardLayouts[kTerbin]);
   if (gStateTicks > kResultFrom)
     for (const TResultPicture& r : kResults)
       if (r.state == gState) DrawImage(r.image, r.at.x, r.at.y);
   DrawImage(133, 384, 432);
   DrawDoubleMeters(DoubleMeters[kTerbin], DoubleMeterValues());
-  DrawImage(155, 9, 392);
+  DrawImage(terbin_art::kCreditValuePlate, 9, 392);
   DrawImage(TerbinDenominationSprite(), 12, 398);
 }
