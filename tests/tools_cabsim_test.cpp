@@ -52,6 +52,17 @@ TEST(Cabsim, ADamagedPackLoadedFromTheRunnerStopsAsTheCabinetDoes) {
   EXPECT_NE(log.find("ERROR!!\nResource pack \"lumo.vpk\" not loaded"), std::string::npos) << log;
 }
 
+TEST(Cabsim, AStopWhileStartingIsReportedBeforeTheFirstCommand) {
+  TempDir dir;
+  LinkDataFiles();
+  std::filesystem::remove("stndres.res");
+  const CabsimRun r = Cabsim("tick 3\nget gTick\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.rfind("fatal: the machine stopped while starting", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("gTick=0"), std::string::npos) << "no tick runs after the stop\n" << r.out;
+  EXPECT_NE(ReadFile("selvaris.log").find("Not found combination file!"), std::string::npos);
+}
+
 TEST(Cabsim, AnUnknownCommandListsEveryCommandAndTheRunGoesOn) {
   TempDir dir;
   LinkDataFiles();

@@ -52,6 +52,10 @@ int main() {
   plat::SetBackend(&backend);
   TForm1 form;
   form.FormCreate();
+  // A stop while starting (a missing or damaged data file) would otherwise leave the script
+  // ticking a stopped machine without a word.
+  if (gFatalStopped) std::printf("fatal: the machine stopped while starting; selvaris.log has the message\n");
+  std::fflush(stdout);
 
   std::string line;
   while (!backend.closeRequested && std::getline(std::cin, line)) {
