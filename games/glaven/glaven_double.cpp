@@ -19,7 +19,7 @@ void DrawGlavenDouble() {
   FillReelWindow();  // the reel window of the reel screen, black
   DrawImage(glaven_art::kBottomFrame, 0, 375);
   DrawImage(glaven_art::kTopFrame, 0, 0);
-  DrawImage(205, 0, 68);
+  DrawImage(glaven_art::kCardTable, 0, 68);
   const int32_t d = GlavenRedealFrames[TickPhase(44, 10)] - '0';
   if (DoubleRedealOffered()) {
     DrawImage(glaven_art::kFigureBonusBet + d, 231, 373);
@@ -38,7 +38,7 @@ void DrawGlavenDouble() {
     DrawImage(glaven_art::kStar + TickPhase(4, 4), 196, 297);
     DrawImage(217 + (gState - 53), 271, 315);
   }
-  DrawImage(119, 432, 411);
+  DrawImage(glaven_art::kWinCaption, 432, 411);
   DrawDoubleMeters(DoubleMeters[kGlaven], DoubleMeterValues());
   DrawNumber(gBet, 195, 621, 55);
   // A second flyer circles while it drifts to the left across the screen.

@@ -1,3 +1,4 @@
+#include "art/morsett.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
 #include "games/morsett/morsett_bonus.h"
@@ -136,11 +137,11 @@ extern "C" void v4109() {
 }
 
 void DrawMorsettBonusA() {
-  DrawImage(199, 0, 0);
-  if (!gMorsettSecondChance.available) DrawImage(270, 138, 452);
+  DrawImage(morsett_art::kChestScene, 0, 0);
+  if (!gMorsettSecondChance.available) DrawImage(morsett_art::kSecondChanceUsed, 138, 452);
   int32_t p = TickPhase(32, 8);
   if (p >= 17) p = 32 - p;
-  DrawImage(272 + p, MorsettWalkPath[p].x, MorsettWalkPath[p].y);
+  DrawImage(morsett_art::kOwl + p, MorsettWalkPath[p].x, MorsettWalkPath[p].y);
   DrawBonusMeters(kMorsettBonusMeters, TWinShown::kAlways);
   if (gMorsettAnim) gMorsettAnim->Draw();
   if (gState == 4104 && StatePhase(2, 16) == 0 && IsPrize(gMorsettOutcome)) {

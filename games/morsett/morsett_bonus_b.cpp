@@ -1,3 +1,4 @@
+#include "art/morsett.h"
 #include "cycle/reel_draw.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -127,7 +128,7 @@ void DrawMorsettBonusB() {
     const int32_t frame = gMorsettSymbolFrame[r];
     const uint8_t row = RowOfSymbol(r, kMorsettLidSymbol);
     if (frame < 0 || row == kNoReel) continue;
-    DrawImage(310 + frame, ReelX(r), RowY(row) - 1);
+    DrawImage(morsett_art::kLeafToken + frame, ReelX(r), RowY(row) - 1);
     if (frame == kMorsettLidOpen) DrawNumberIfPositive(gMorsettSymbolPrize[r], 317, ReelX(r) + 58, RowY(row) + 30);
   }
 }

@@ -1,3 +1,4 @@
+#include "art/morsett.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
 #include "games/morsett/morsett_bonus.h"
@@ -83,14 +84,14 @@ void DrawMorsettSuperBonus() {
   DrawImage(ending && t >= kSceneChange ? 407 : 337, 0, 0);
   if (ending && t >= kSceneChange && (t - kSceneChange) / 8 < 5) {
     const int32_t n = int32_t((t - kSceneChange) / 8);
-    DrawImage(430 + n, 121, 172);
-    DrawImage(435 + n, 405, 169);
+    DrawImage(morsett_art::kSceneSunLeft + n, 121, 172);
+    DrawImage(morsett_art::kSceneSunRight + n, 405, 169);
   }
   if (gMorsettSuperAnim) gMorsettSuperAnim->Draw();
-  else DrawImage(338, 239, 273);
+  else DrawImage(morsett_art::kWaitingOwl, 239, 273);
   if (s == 4151) {
-    DrawImage(339 + TickPhase(2, 16), 224, 429);
-    DrawImage(472, 230, 113);
+    DrawImage(morsett_art::kSideHint + TickPhase(2, 16), 224, 429);
+    DrawImage(morsett_art::kYourWinPanel, 230, 113);
     DrawNumber(int32_t(MoneyToCredits(gPrize)), 327, 316, 155);
   }
   const int32_t side = gMorsettSide;

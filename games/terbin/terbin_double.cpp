@@ -38,7 +38,7 @@ void DrawTerbinDouble() {
   if (gStateTicks > kResultFrom)
     for (const TResultPicture& r : kResults)
       if (r.state == gState) DrawImage(r.image, r.at.x, r.at.y);
-  DrawImage(133, 384, 432);
+  DrawImage(terbin_art::kDoubleWinCaption, 384, 432);
   DrawDoubleMeters(DoubleMeters[kTerbin], DoubleMeterValues());
   DrawImage(terbin_art::kCreditValuePlate, 9, 392);
   DrawImage(TerbinDenominationSprite(), 12, 398);
