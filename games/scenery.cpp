@@ -34,9 +34,6 @@ int32_t FloorCos(int32_t degrees, double radius) {
 // A picture per step of 16 or 10 ticks, the digit of the step's place in the script.
 int32_t ScriptDigit(const char* script, uint16_t step) { return script[step] - '0'; }
 
-constexpr const char kTerbinScript[] = "1234443256666666766556611111112344432556666766111111";
-constexpr const char kGlavenScript[] = "00000000000000000012345678987654321000000000";
-static_assert(sizeof(kTerbinScript) - 1 == 52 && sizeof(kGlavenScript) - 1 == 44);
 
 void StepLumoBlink() {
   if (gLumoBlink > 0) {
@@ -88,12 +85,12 @@ void DrawLumoScenery() {
   StepLumoFlyers();
 }
 
-void DrawTerbinFigure() { DrawImage(155 + ScriptDigit(kTerbinScript, TickPhase(52, 16)), 0, 370); }
+void DrawTerbinFigure() { DrawImage(155 + ScriptDigit(TerbinFigureScript, TickPhase(52, 16)), 0, 370); }
 
 int32_t GlavenFigureFirstFrame() { return ShownBet() * ShownLines() < BonusBet() ? 437 : 449; }
 
 void DrawGlavenFigure() {
-  DrawImage(GlavenFigureFirstFrame() + ScriptDigit(kGlavenScript, TickPhase(44, 10)), 231, 375);
+  DrawImage(GlavenFigureFirstFrame() + ScriptDigit(GlavenFigureScript, TickPhase(44, 10)), 231, 375);
 }
 
 void DrawGlavenObjects() {

@@ -17,5 +17,10 @@ extern int32_t gLumoFlyerBY;             // base height of LUMO's left-to-right 
 extern int32_t gNubraFlourish;           // frame 0..9 of NUBRA's win flourish, -1 = off
 extern const int32_t KestoRunnerPositions[32];  // x of KESTO's runner per frame
 
+// The scripts of TERBIN's and GLAVEN's figures: the picture of each step, one digit per step.
+inline constexpr char TerbinFigureScript[] = "1234443256666666766556611111112344432556666766111111";
+inline constexpr char GlavenFigureScript[] = "00000000000000000012345678987654321000000000";
+static_assert(sizeof(TerbinFigureScript) - 1 == 52 && sizeof(GlavenFigureScript) - 1 == 44);
+
 // The first picture of GLAVEN's figure set: the second set once the total bet reaches the bonus bet.
 int32_t GlavenFigureFirstFrame();

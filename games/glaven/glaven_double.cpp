@@ -7,11 +7,10 @@
 #include "games/reel_screens.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
+#include "games/scenery.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
-// The re-deal sign's frames, one digit per frame.
-inline constexpr char GlavenRedealFrames[] = "00000000000000000012345678987654321000000000";
 
 void DrawGlavenDouble() {
   PlayDoubleUpCues(11, 12, 13);
@@ -19,7 +18,7 @@ void DrawGlavenDouble() {
   DrawImage(26, 0, 375);
   DrawImage(25, 0, 0);
   DrawImage(205, 0, 68);
-  const int32_t d = GlavenRedealFrames[TickPhase(44, 10)] - '0';
+  const int32_t d = GlavenFigureScript[TickPhase(44, 10)] - '0';  // the re-deal sign moves as the figure
   if (DoubleRedealOffered()) {
     DrawImage(449 + d, 231, 373);
     DrawImage(462, 176, 371);

@@ -2,16 +2,12 @@
 #include "cycle/double_up.h"
 #include "cycle/reel_draw.h"
 #include "games/common/card_double.h"
+#include "games/reel_screens.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "presentation/countup.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
-
-// The x of each frame of the runner that crosses the bottom of the screen.
-inline constexpr int32_t KestoDoubleRunnerPositions[32] = {
-    75,  71,  79,  109, 140, 169, 199, 229, 259, 289, 320, 322, 324, 325, 327, 328,
-    330, 343, 335, 327, 307, 287, 254, 235, 208, 185, 163, 143, 120, 97,  79,  70};
 
 namespace {
 
@@ -37,8 +33,7 @@ void DrawKestoDouble() {
     DrawDoubleMeters(m, DoubleMeterValues());
   }
   if (gCredit > 0) DrawNumber(gBet, 15, 65, 103);
-  const uint16_t k = TickPhase(3200, 2);
-  if (k < 32) DrawImage(310 + k, KestoDoubleRunnerPositions[k], 428);
+  DrawKestoRunner();
   DrawDoubleCards(CardLayouts[kKesto]);
   if (gStatusMsg != kStatusWinShown) DrawStatusBar(394, 15, 200, 164, 499, 445, 459, 445);
   DrawImage(188, 414, 420);

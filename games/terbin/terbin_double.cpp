@@ -6,9 +6,6 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
-// The figure beside the meters, one digit per frame.
-inline constexpr char TerbinFigureFrames[] = "1234443256666666766556611111112344432556666766111111";
-
 namespace {
 
 constexpr int32_t kPanels[3][2] = {{31, 30}, {31, 32}, {33, 34}};
@@ -29,7 +26,7 @@ void DrawTerbinDouble() {
   FillReelWindow();  // the reel window of the reel screen, black
   DrawImage(29, 41, 366);
   DrawImage(28, 41, 0);
-  DrawImage(155 + (TerbinFigureFrames[TickPhase(52, 16)] - '0'), 0, 370);
+  DrawTerbinFigure();
   DrawImage(178 + TickPhase(2, 16), 272, 368);
   DrawLineModePanels(kPanels, 602);
   DrawImage(373, 37, 107);
