@@ -7,7 +7,6 @@
 
 #include "kernel/fatal.h"
 #include "kernel/log.h"
-#include "money/counters.h"
 #include "platform/db.h"
 
 namespace {
@@ -284,26 +283,20 @@ void StoreClose() {
   gWords.clear();
 }
 
-void StoreRestoreCounters() {
+void StoreReadCounters(uint32_t (&values)[4]) {
   if (!gDb) FatalError("Persistent store is not open");
   CounterSet set;
   std::string why;
   if (!ReadSet(set, why)) FatalError("Persistent store is damaged: " + why);
-  gIn = set.v[0];
-  gOut = set.v[1];
-  gCredit = set.v[2];
-  gPrize = set.v[3];
+  std::copy(set.v, set.v + 4, values);
   gSaved = set;
   gSavedValid = true;
 }
 
-void StoreSaveCounters() {
+void StoreWriteCounters(const uint32_t (&values)[4]) {
   if (!gDb) return;
   CounterSet now;
-  now.v[0] = gIn;
-  now.v[1] = gOut;
-  now.v[2] = gCredit;
-  now.v[3] = gPrize;
+  std::copy(values, values + 4, now.v);
   if (gSavedValid && std::equal(now.v, now.v + 4, gSaved.v)) return;
   now.seq = gSaved.seq + 1;
   if (!SaveSet(now)) WriteFailed("the counter set is missing");

@@ -8,8 +8,10 @@
 void StoreOpen(const std::string& path = "selvaris.db");
 void StoreClose();
 
-void StoreRestoreCounters();                              // gIn, gOut, gCredit, gPrize as last saved
-void StoreSaveCounters();                                 // one transaction; skipped when unchanged
+// The money counters in, out, credit and prize as last saved; a damaged store stops the machine.
+void StoreReadCounters(uint32_t (&values)[4]);
+// The money counters in, out, credit and prize in one transaction; skipped when unchanged.
+void StoreWriteCounters(const uint32_t (&values)[4]);
 // Called after every save of the counters that reached the store, with in, out, credit and
 // prize as committed; null watches nothing. Lets a check see every commit, not only the last.
 using TCounterCommitWatch = void (*)(const uint32_t (&committed)[4]);

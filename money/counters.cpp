@@ -41,6 +41,17 @@ int32_t BonusBet() { return BonusBetValues[gBonusBetIndex]; }
 bool BonusBetReached() { return gBet * gLines >= BonusBet(); }
 bool CanBetTimes(int32_t k) { return int64_t(gBet) * k <= int64_t(MoneyToCredits(gCredit)); }
 
+void StoreRestoreCounters() {
+  uint32_t values[4];
+  StoreReadCounters(values);
+  gIn = values[0];
+  gOut = values[1];
+  gCredit = values[2];
+  gPrize = values[3];
+}
+
+void StoreSaveCounters() { StoreWriteCounters({gIn, gOut, gCredit, gPrize}); }
+
 void CreditMoneyIn(uint32_t roubles) {
   if (roubles == 0) return;
   if (gCredit == 0) gLastWin = 0;

@@ -16,6 +16,9 @@ extern int32_t gLines;        // lines played
 extern int32_t gBet;          // bet per line, in credits
 extern int32_t gTotalBet;     // total bet of the current or last spin, in credits
 
+void StoreRestoreCounters();  // gIn, gOut, gCredit, gPrize as the store last saved them
+void StoreSaveCounters();     // gIn, gOut, gCredit, gPrize to the store; skipped when unchanged
+
 inline constexpr uint32_t kMoneyPerRouble = 10;  // money units in one rouble
 constexpr uint64_t RoublesToMoney(uint64_t roubles) { return roubles * kMoneyPerRouble; }
 constexpr int64_t MoneyToRoubles(int64_t money) { return money / int64_t(kMoneyPerRouble); }

@@ -20,6 +20,7 @@
 #include "kernel/store.h"
 #include "money/counters.h"
 #include "money/random.h"
+#include "money/screen.h"
 #include "platform/mixer.h"
 #include "platform/pictures.h"
 #include "presentation/countup.h"
@@ -157,6 +158,51 @@ class BonusGameTest : public ::testing::Test {
   }
   // A key press read by the next tick.
   void Press(uint16_t key) { gLastKey = key; }
+  // START pressed in a choice state with the generator at `seed`: runs the state's procedure at
+  // tick t and returns the item 0..4 that START's draw gave.
+  int32_t StartWithSeed(uint32_t seed, uint16_t state, uint32_t t, void (*proc)()) {
+    RandSeed = seed;
+    const int32_t drawn = int32_t(Random(5));
+    RandSeed = seed;
+    ClearButtons();
+    gBtnStart = true;
+    gState = state;
+    gStateTicks = t;
+    proc();
+    return drawn;
+  }
+  // A screen without bonus symbols but `symbol` on the given reels in the given row.
+  static void SymbolOn(uint8_t symbol, std::initializer_list<int32_t> reels, int32_t row) {
+    for (int32_t r = 0; r < 5; ++r)
+      for (int32_t k = 0; k < 3; ++k) gReelStrips[r][k] = uint8_t((r + k * 2) % 8);
+    for (const int32_t r : reels) gReelStrips[r][row] = symbol;
+  }
+  // The win of the spin that triggered, already saved.
+  void SavedWin(uint32_t prize) {
+    gPrize = prize;
+    StoreSaveCounters();
+    saved = Committed() = prize;
+  }
+  // From the bonus trigger (state 14) on until state 6: on tick 2 of each choice state, the key
+  // that `key` gives for that state and the number of choices made before. Returns the
+  // transcript without the trigger's own lines, but for those that `keep` names.
+  template <typename Key>
+  std::vector<std::string> PlayFromTrigger(std::initializer_list<uint16_t> choiceStates, Key key,
+                                           const std::string& keep = "", int limit = 20000) {
+    gState = gPrevState = 14;
+    int presses = 0;
+    for (int i = 0; i < limit && gState != 6 && !gFatalStopped; ++i) {
+      if (gStateTicks == 2 && std::find(choiceStates.begin(), choiceStates.end(), gState) != choiceStates.end())
+        Press(key(gState, presses++));
+      Tick();
+    }
+    std::vector<std::string> events;
+    for (const std::string& l : log) {
+      const bool trigger = l.rfind("state 14", 0) == 0 || l.find("14@") != std::string::npos;
+      if (!trigger || (!keep.empty() && l.find(keep) != std::string::npos)) events.push_back(l);
+    }
+    return events;
+  }
   // The transcript lines holding `what`.
   std::vector<std::string> Lines(const std::string& what) const {
     std::vector<std::string> out;

@@ -230,20 +230,20 @@ TEST_F(AwardTest, ATriggerWithCellsEntersTheGamesBonusState) {
     uint32_t lastCall;  // frames x ticks per frame + 1
     uint16_t bonus;
     int32_t lastFrame;
-    bool built;  // the bonus's first state runs in the same tick and goes on to the next
+    uint16_t after;  // built: the state the bonus's first tick leaves it in; 0 not built yet
   };
-  const Row rows[] = {{kQuendar, 337, 6600, 127, true}, {kPellarin, 101, 5100, 180, false},
-                      {kNubra, 253, 6100, 215, false},  {kKesto, 297, 7100, 235, false},
-                      {kVintor, 209, 8100, 473, false}};
+  const Row rows[] = {{kQuendar, 337, 6600, 127, 6601}, {kPellarin, 101, 5100, 180, 0},
+                      {kNubra, 253, 6100, 215, 6100},   {kKesto, 297, 7100, 235, 0},
+                      {kVintor, 209, 8100, 473, 0}};
   for (const Row& r : rows) {
     Screen(10, {0, 1, 3});
     Enter(r.game, 14);
     fatal.clear();
     const std::vector<Call> calls = Run();
     const std::string n = std::to_string(r.bonus);
-    if (r.built) {
+    if (r.after != 0) {
       EXPECT_EQ(fatal, "") << "game " << r.game;
-      EXPECT_EQ(gState, r.bonus + 1) << "game " << r.game;
+      EXPECT_EQ(gState, r.after) << "game " << r.game;
     } else {
       EXPECT_EQ(fatal, "Not found procedure v" + n + ";   Previous call from v" + n) << "game " << r.game;
     }

@@ -153,14 +153,7 @@ TEST_F(QuendarBonusTest, TheChoiceTakesOnlyClosedObjectsAndWaitsWithItsLamps) {
 TEST_F(QuendarBonusTest, StartDrawsAnObjectAndOneAlreadyOpenChoosesNothing) {
   for (uint32_t seed = 1; seed < 30; ++seed) {
     for (int32_t i = 0; i < 5; ++i) gQuendarObjectFrame[i] = i == 3 ? kQuendarObjectOpen : 0;
-    RandSeed = seed;
-    const int32_t drawn = int32_t(Random(5));
-    RandSeed = seed;
-    ClearButtons();
-    gBtnStart = true;
-    gState = 6601;
-    gStateTicks = 5;
-    v6601();
+    const int32_t drawn = StartWithSeed(seed, 6601, 5, v6601);
     EXPECT_EQ(gState, drawn == 3 ? 6601 : 6602) << "seed " << seed;
     if (drawn != 3) { EXPECT_EQ(gQuendarPick, drawn); }
   }
@@ -264,26 +257,13 @@ TEST_F(QuendarBonusTest, ALostTurnKeepsTheLampsOffAndIsSilent) {
 }
 
 TEST_F(QuendarBonusTest, ASeededBonusFromTheTriggerToStateEleven) {
-  for (int32_t r = 0; r < 5; ++r)
-    for (int32_t row = 0; row < 3; ++row) gReelStrips[r][row] = uint8_t((r + row * 2) % 8);
-  for (const int32_t r : {0, 2, 4}) gReelStrips[r][1] = 10;
-  gPrize = 30;
-  StoreSaveCounters();
-  saved = Committed() = 30;
+  SymbolOn(10, {0, 2, 4}, 1);
+  SavedWin(30);
   gAvPrize = 2000;  // the pool as payout control left it for the bonus
   RandSeed = 777;
-  gState = gPrevState = 14;
-  int presses = 0;
-  for (int i = 0; i < 5000 && gState != 6 && !gFatalStopped; ++i) {
-    if ((gState == 6601 || gState == 6701) && gStateTicks == 2) {
-      Press(gState == 6601 ? uint16_t('1' + presses % 5) : uint16_t(presses % 2 ? '5' : '1'));
-      ++presses;
-    }
-    Tick();
-  }
-  std::vector<std::string> events;
-  for (const std::string& l : log)
-    if (l.rfind("state 14", 0) != 0 && l.find("14@") == std::string::npos) events.push_back(l);
+  const std::vector<std::string> events = PlayFromTrigger({6601, 6701}, [](uint16_t state, int n) {
+    return state == 6601 ? uint16_t('1' + n % 5) : uint16_t(n % 2 ? '5' : '1');
+  }, "", 5000);
   // Five objects pay 15, 25, 5, 50 and 2 total bets; three turns pay 50, 25 and 25; the fourth
   // finds 3 total bets in the pool and is lost.
   const std::vector<std::string> expected = {

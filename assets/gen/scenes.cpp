@@ -18,8 +18,39 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+// The floor of a forest scene from y down: dark earth under a rolling meadow, tall grass and
+// fern fronds along its edge, and trunks standing back in the mist above it.
+void ForestFloor(cairo_t* cr, const Manifest& m, double w, double h, double y, int seed) {
+  const Rgb bark = ParseColour("#4e342e"), moss = m.theme.Get("bg2");
+  for (int i = 0; i < 7; ++i) {
+    const double x = std::fmod(23.0 + i * 97.0 + seed * 11.0, w), tw = 18 + 10 * (i % 3);
+    cairo_rectangle(cr, x, 0, tw, y + 4);
+    SetLinearSource(cr, x, 0, x + tw, 0, {{0, Darker(bark, 0.5)}, {0.4, bark}, {1, Darker(bark, 0.7)}});
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, 0, h);
+  cairo_line_to(cr, 0, y);
+  for (double x = 0; x <= w; x += 8) cairo_line_to(cr, x, y + 5 * sin(x / 53.0 + seed) + 3 * sin(x / 17.0));
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  SetLinearSource(cr, 0, y, 0, h, {{0, Lighter(moss, 0.25)}, {0.25, moss}, {1, Darker(ParseColour("#3e2723"), 0.4)}});
+  cairo_fill(cr);
+  for (int i = 0; i < 60; ++i) {
+    const double x = std::fmod(7.0 + i * 41.0 + seed * 5.0, w), top = y - 10 - 12 * ((i * 5) % 4);
+    cairo_move_to(cr, x, y + 6);
+    cairo_curve_to(cr, x - 3, y - 4, x + 4, top + 6, x + 3 * ((i % 2) * 2 - 1), top);
+    SetColour(cr, Mix(ParseColour("#7cb342"), moss, 0.2 * (i % 3)), 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+}
+
 // The floor of a scene from y down: a sand band with dunes, weed and rising bubbles.
 void Floor(cairo_t* cr, const Manifest& m, double w, double h, double y, int seed) {
+  if (m.theme.motif == "forest") {
+    ForestFloor(cr, m, w, h, y, seed);
+    return;
+  }
   const Rgb sand = Mix(m.theme.Get("accent"), m.theme.Get("bg"), 0.55);
   cairo_move_to(cr, 0, h);
   cairo_line_to(cr, 0, y);
@@ -143,6 +174,17 @@ void Chest(cairo_t* cr, const Manifest& m, Rgb wood, double w, double h, double 
 }
 
 void Object(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, double open) {
+  const double body = it.Num("body", 1);
+  if (body > 0 && body < 1) {  // body=F: the object keeps to the middle F of the picture's width
+    Item narrow = it;
+    narrow.w = int(it.w * body);
+    narrow.opts.erase("body");
+    cairo_save(cr);
+    cairo_translate(cr, (it.w - narrow.w) / 2.0, 0);
+    Object(cr, m, narrow, f, n, open);
+    cairo_restore(cr);
+    return;
+  }
   const std::string shape = it.Opt("shape", "chest");
   const std::string text = Expand(it.text, f, it.first);
   if (shape == "can") {
@@ -156,8 +198,13 @@ void Object(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, double
       cairo_stroke(cr);
     }
     Can(cr, m, body, it.w, it.h, open, text);
-  } else {
+  } else if (shape == "chest") {
     Chest(cr, m, Colour(m, it, "colour", "#8d5a3b"), it.w, it.h, open, it.Opt("rope") == "1");
+  } else {  // any library shape, filling the picture
+    cairo_save(cr);
+    cairo_scale(cr, it.w, it.h);
+    DrawShape(cr, shape, Colour(m, it, "colour", "accent"), m.theme.Get("accent2"));
+    cairo_restore(cr);
   }
 }
 
@@ -192,7 +239,58 @@ const std::map<std::string, Kind>& SceneKinds() {
          const double open = it.Opt("anim") == "open" && n > 1 ? double(f) / (n - 1) : it.Num("open", 0);
          Object(cr, m, it, f, n, open);
        }},
-      // figure: a library shape that faces=left as drawn or right mirrored, with bubbles.
+      // token: a library shape (shape=, colour=) with a text over it (size=, textcolour=,
+      // texty= as a fraction of the height), on a round plate when plate=1. Over a run it may
+      // anim=grow (from small to full size), shrink, fade (to nothing), rise (upwards out of the
+      // picture), sink (downwards into it), bob, pulse, spin, or stand still (none).
+      {"token", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
+         keyed = true;
+         const std::string anim = it.Opt("anim", "none");
+         const double t = n > 1 ? double(f) / (n - 1) : 1;
+         double scale = it.Num("scale", 0.9), alpha = 1, dy = 0, rot = 0;
+         if (anim == "grow") scale *= 0.2 + 0.8 * t;
+         if (anim == "shrink") scale *= 1 - 0.8 * t;
+         if (anim == "fade") alpha = 1 - 0.85 * t;
+         if (anim == "rise") dy = -t * 0.6;
+         if (anim == "sink") dy = t * 0.6;
+         if (anim == "bob") dy = 0.06 * sin(double(f) / std::max(1, n) * 2 * M_PI);
+         if (anim == "pulse") scale *= 0.85 + 0.15 * sin(double(f) / std::max(1, n) * 2 * M_PI);
+         if (anim == "spin") rot = double(f) / std::max(1, n) * 2 * M_PI;
+         cairo_push_group(cr);
+         if (it.Opt("plate") == "1") {
+           Ellipse(cr, it.w / 2.0, it.h / 2.0, it.w * 0.47, it.h * 0.47);
+           cairo_pattern_t* p = cairo_pattern_create_radial(it.w / 2.0, it.h / 2.0, 2, it.w / 2.0, it.h / 2.0,
+                                                            std::max(it.w, it.h) * 0.5);
+           const Rgb c = Colour(m, it, "platecolour", "panel");
+           cairo_pattern_add_color_stop_rgb(p, 0, Lighter(c, 0.4).r, Lighter(c, 0.4).g, Lighter(c, 0.4).b);
+           cairo_pattern_add_color_stop_rgb(p, 1, Darker(c, 0.4).r, Darker(c, 0.4).g, Darker(c, 0.4).b);
+           cairo_set_source(cr, p);
+           cairo_fill_preserve(cr);
+           cairo_pattern_destroy(p);
+           SetColour(cr, m.theme.Get("accent"));
+           cairo_set_line_width(cr, 3);
+           cairo_stroke(cr);
+         }
+         if (it.Opt("shape") != "none") {
+           const double side = std::min(it.w, it.h) * scale;
+           cairo_save(cr);
+           cairo_translate(cr, it.w / 2.0, it.h / 2.0 + dy * it.h);
+           cairo_rotate(cr, rot);
+           cairo_translate(cr, -side / 2, -side / 2);
+           cairo_scale(cr, side, side);
+           DrawShape(cr, it.Opt("shape", "star"), Colour(m, it, "colour", "accent"), m.theme.Get("accent2"));
+           cairo_restore(cr);
+         }
+         const std::string text = Expand(it.text, f, it.first);
+         if (!text.empty()) {
+           const double size = FitText(cr, text, it.w * 0.92, it.Num("size", it.h * 0.3), true);
+           CentredText(cr, text, it.w / 2.0, it.h * it.Num("texty", 0.5) + dy * it.h, size,
+                       Colour(m, it, "textcolour", "accent"), m.theme.Get("dark"), std::max(2.0, size / 9), true);
+         }
+         cairo_pop_group_to_source(cr);
+         cairo_paint_with_alpha(cr, alpha);
+       }},
+      // figure: a library shape that faces=left as drawn or right mirrored, with bubbles (bubbles=0: none).
       {"figure", [](cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed) {
          keyed = true;
          const double side = std::min(it.w, it.h) * 0.9;
@@ -204,7 +302,7 @@ const std::map<std::string, Kind>& SceneKinds() {
          DrawShape(cr, it.Opt("shape", "fish"), Colour(m, it, "colour", "accent2"), m.theme.Get("accent"));
          cairo_restore(cr);
          const bool right = it.Opt("faces", "left") == "right";
-         for (int i = 0; i < 3; ++i) {
+         for (int i = 0; i < 3 && it.Opt("bubbles", "1") == "1"; ++i) {
            const double bx = right ? it.w * (0.86 + 0.03 * i) : it.w * (0.14 - 0.03 * i);
            Ellipse(cr, bx, it.h * (0.36 - 0.12 * i), 3 + i, 3 + i);
            SetColour(cr, m.theme.Get("cell"), 0.8);

@@ -136,7 +136,7 @@ void DrawBonusMeters(const TBonusMeters& m, TWinShown win) {
   DrawMoney(int32_t(credit), m.money.x, m.money.y);
   const int32_t winCredits = int32_t(MoneyToCredits(shownWin));
   if (win == TWinShown::kAlways) DrawNumber(winCredits, m.winFont, m.win.x, m.win.y);
-  else DrawNumberIfPositive(winCredits, m.winFont, m.win.x, m.win.y);
+  else if (win == TWinShown::kWhenPositive) DrawNumberIfPositive(winCredits, m.winFont, m.win.x, m.win.y);
   if (counting) StepCountUp();
   DrawNumberIfPositive(TotalBetCredits(), m.font, m.liveBet.x, m.liveBet.y);
   DrawNumberIfPositive(gTotalBet, m.font, m.totalBet.x, m.totalBet.y);

@@ -96,5 +96,5 @@ struct TBonusMeters {
   TScreenPoint win;
   TScreenPoint liveBet, totalBet;
 };
-enum class TWinShown { kAlways, kWhenPositive };
+enum class TWinShown { kAlways, kWhenPositive, kNever };
 void DrawBonusMeters(const TBonusMeters& m, TWinShown win);

@@ -5,10 +5,14 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
+namespace {
+// The side strips of the line mode played, the same pair the reel screen shows.
+constexpr int32_t kLinePanels[3][2] = {{104, 105}, {106, 107}, {108, 109}};
+}  // namespace
+
 void DrawMorsettDouble() {
   PlayDoubleUpCues(9, 10, 11);
-  DrawImage(105, 612, 0);
-  DrawImage(104, 0, 0);
+  DrawLineModePanels(kLinePanels, 612);
   DrawImage(14, 28, 0);
   DrawImage(15, 28, 333);
   DrawCycled(168, 254, 390, 9, 16);

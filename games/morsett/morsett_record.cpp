@@ -1,11 +1,12 @@
 // MORSETT's record: its screens, bonus drawers and state hooks for the dispatch.
 #include "cycle/game_dispatch.h"
 #include "games/common/free_games.h"
+#include "games/morsett/morsett_bonus.h"
 #include "games/morsett/morsett_reels.h"
 
 const TGameRecord kMorsettRecord = {
     DrawMorsettReels, DrawMorsettDouble, DrawMorsettAttract, nullptr,
-    {nullptr, nullptr, nullptr},
+    {DrawMorsettBonusA, DrawMorsettSuperBonus, DrawMorsettBonusB},
     {MorsettFreeGamesAward, nullptr, MorsettBonusTrigger, nullptr, nullptr},
 };
 

@@ -1,11 +1,12 @@
 // NUBRA's record: its screens, bonus drawers and state hooks for the dispatch.
 #include "cycle/game_dispatch.h"
 #include "games/common/free_games.h"
+#include "games/nubra/nubra_bonus.h"
 #include "games/nubra/nubra_reels.h"
 
 const TGameRecord kNubraRecord = {
     DrawNubraReels, DrawNubraDouble, DrawNubraAttract, nullptr,
-    {nullptr, nullptr, nullptr},
+    {DrawNubraBonus, nullptr, nullptr},
     {NubraFreeGamesAward, nullptr, NubraBonusTrigger, nullptr, nullptr},
 };
 
