@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/glaven.h"
 #include "cycle/replay.h"
 #include "games/reel_screens.h"
 #include "kernel/main_loop.h"
@@ -87,7 +88,9 @@ void DrawLumoScenery() {
 
 void DrawTerbinFigure() { DrawImage(155 + ScriptDigit(TerbinFigureScript, TickPhase(52, 16)), 0, 370); }
 
-int32_t GlavenFigureFirstFrame() { return ShownBet() * ShownLines() < BonusBet() ? 437 : 449; }
+int32_t GlavenFigureFirstFrame() {
+  return ShownBet() * ShownLines() < BonusBet() ? glaven_art::kFigure : glaven_art::kFigureBonusBet;
+}
 
 void DrawGlavenFigure() {
   DrawImage(GlavenFigureFirstFrame() + ScriptDigit(GlavenFigureScript, TickPhase(44, 10)), 231, 375);

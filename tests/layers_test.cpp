@@ -12,9 +12,10 @@
 
 namespace {
 
-// From the floor up, as CMakeLists.txt links them.
-const std::vector<std::string> kLayers = {"platform", "kernel",   "money", "presentation", "devices",
-                                          "cycle",    "games",    "service", "cabinet"};
+// From the floor up, as CMakeLists.txt links them; art/ holds the headers the art generator
+// writes from the manifests.
+const std::vector<std::string> kLayers = {"platform", "kernel", "money",   "presentation", "devices",
+                                          "cycle",    "art",    "games",   "service",      "cabinet"};
 
 int RankOf(const std::string& folder) {
   for (size_t i = 0; i < kLayers.size(); ++i)
@@ -51,18 +52,21 @@ std::string FolderOf(const std::string& included) {
 }
 
 TEST(Layers, NoIncludeRunsUpwardOrIntoTheTools) {
-  for (const std::string& folder : kLayers)
+  for (const std::string& folder : kLayers) {
+    if (folder == "art") continue;  // generated in the build folder
     for (const TInclude& inc : IncludesOf(folder)) {
       const std::string target = FolderOf(inc.line);
       if (target.empty()) continue;
       EXPECT_NE(RankOf(target), -1) << inc.file << " includes " << inc.line << ", outside the layers";
       EXPECT_LE(RankOf(target), RankOf(folder)) << inc.file << " includes " << inc.line << " from above";
     }
+  }
 }
 
 TEST(Layers, OnlyThePlatformNamesTheSystemLibraries) {
   const std::regex library(R"(^<(SDL|sqlite3|zlib|zconf|GL/))");
-  std::vector<std::string> folders(kLayers.begin() + 1, kLayers.end());
+  std::vector<std::string> folders = {"kernel", "money", "presentation", "devices", "cycle", "games",
+                                      "service", "cabinet"};
   folders.push_back("tools");
   for (const std::string& folder : folders)
     for (const TInclude& inc : IncludesOf(folder))

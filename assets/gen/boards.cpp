@@ -230,14 +230,21 @@ void Runner(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& 
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
   SetColour(cr, coat);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  SetColour(cr, Darker(coat, 0.6));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  SetColour(cr, coat);
   cairo_new_path(cr);  // neck and head, facing right
   cairo_move_to(cr, w * 0.72, by - h * 0.05);
   cairo_line_to(cr, w * 0.86, by - h * 0.32);
   cairo_line_to(cr, w * 0.98, by - h * 0.22);
   cairo_line_to(cr, w * 0.84, by + h * 0.02);
   cairo_close_path(cr);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  SetColour(cr, Darker(coat, 0.6));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
   cairo_new_path(cr);  // tail
   cairo_move_to(cr, w * 0.23, by - h * 0.05);
   cairo_curve_to(cr, w * 0.12, by - h * 0.1, w * 0.08, by + h * 0.1 * std::sin(t), w * 0.03, by + h * 0.2);

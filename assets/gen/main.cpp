@@ -1,6 +1,7 @@
 // The art generator: draws every picture and synthesises every sound named in the manifests, and
-// writes "stndres.dat" and the games' resource packs into the run folder.
-//   assetgen MANIFEST_DIR OUTPUT_DIR
+// writes "stndres.dat" and the games' resource packs into the run folder, and the header of each
+// pack's named pictures and sounds into the header folder (rewritten only when it changes).
+//   assetgen MANIFEST_DIR OUTPUT_DIR HEADER_DIR
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -77,8 +78,8 @@ bool Build(const gen::Manifest& m, const std::string& outDir, std::string& error
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: assetgen MANIFEST_DIR OUTPUT_DIR\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: assetgen MANIFEST_DIR OUTPUT_DIR HEADER_DIR\n");
     return 2;
   }
   std::vector<gen::Manifest> manifests;
@@ -92,6 +93,22 @@ int main(int argc, char** argv) {
     if (!gen::ReadManifest(p, m, error)) {
       std::fprintf(stderr, "assetgen: %s\n", error.c_str());
       return 1;
+    }
+    const std::string stem = std::filesystem::path(p).stem().string();
+    std::string header;
+    if (!gen::NamesHeader(m, stem, header, error)) {
+      std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+      return 1;
+    }
+    const std::string headerPath = std::string(argv[3]) + "/" + stem + ".h";
+    std::vector<uint8_t> oldBytes;
+    if (!ReadWholeFile(headerPath, 1 << 20, oldBytes, error) ||
+        std::string(oldBytes.begin(), oldBytes.end()) != header) {
+      std::filesystem::create_directories(argv[3]);
+      if (!WriteWholeFile(headerPath, std::vector<uint8_t>(header.begin(), header.end()), error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+      }
     }
     manifests.push_back(std::move(m));
   }

@@ -1,5 +1,7 @@
 #include "assets/gen/manifest.h"
 
+#include <cctype>
+
 #include <fstream>
 #include <sstream>
 
@@ -124,6 +126,10 @@ bool ReadManifest(const std::string& path, Manifest& m, std::string& error) {
         it.opts[w[next].substr(0, eq)] = w[next].substr(eq + 1);
       }
       if (hasQuoted) it.text = quoted;
+      if (auto name = it.opts.find("name"); name != it.opts.end()) {
+        it.name = name->second;
+        it.opts.erase(name);
+      }
       if (k == "font") it.last = it.first + 9;
       if (k == "denoms") it.last = it.first + int(it.Num("count", 7)) - 1;
       (k == "sound" ? m.sounds : m.pictures).push_back(it);
@@ -181,6 +187,52 @@ bool ReadManifest(const std::string& path, Manifest& m, std::string& error) {
     error = path + ": no file line";
     return false;
   }
+  return true;
+}
+
+namespace {
+
+bool ValidName(const std::string& name) {
+  if (name.empty() || !std::isupper(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool NamesHeader(const Manifest& m, const std::string& stem, std::string& header, std::string& error) {
+  std::map<std::string, int> lines;
+  std::string body;
+  auto add = [&](const Item& it, const char* what) {
+    if (it.name.empty()) return true;
+    if (!ValidName(it.name)) {
+      error = m.path + ":" + std::to_string(it.line) + ": name=" + it.name +
+              " is not a name (a capital letter, then letters and digits)";
+      return false;
+    }
+    if (auto [at, fresh] = lines.emplace(it.name, it.line); !fresh) {
+      error = m.path + ":" + std::to_string(it.line) + ": name " + it.name + " already given on line " +
+              std::to_string(at->second);
+      return false;
+    }
+    body += "inline constexpr int32_t k" + it.name + " = " + std::to_string(it.first) + ";";
+    if (it.last > it.first) {
+      body += "  // " + std::string(what) + "s " + std::to_string(it.first) + " to " + std::to_string(it.last) + "\n";
+      body += "inline constexpr int32_t k" + it.name + "Count = " + std::to_string(it.last - it.first + 1) + ";";
+    } else {
+      body += "  // " + std::string(what);
+    }
+    body += "\n";
+    return true;
+  };
+  for (const Item& it : m.pictures)
+    if (!add(it, "picture")) return false;
+  for (const Item& it : m.sounds)
+    if (!add(it, "sound")) return false;
+  header = "// Written by assetgen from assets/manifests/" + stem + ".txt: the named pictures and sounds of\n// " +
+           m.file + ".\n#pragma once\n#include <cstdint>\n\nnamespace " + stem + "_art {\n\n" + body +
+           "\n}  // namespace " + stem + "_art\n";
   return true;
 }
 

@@ -15,6 +15,7 @@ struct Item {
   int w = 0, h = 0;                         // size in pixels
   std::map<std::string, std::string> opts;  // key=value options
   std::string text;                         // the quoted text, if any
+  std::string name;                         // name= : the constant the pack's header gives it
   int line = 0;                             // manifest line, for messages
   std::string Opt(const std::string& k, const std::string& def = "") const {
     auto it = opts.find(k);
@@ -50,5 +51,10 @@ struct Manifest {
 
 // Reads one manifest; false with a message naming the line on any error.
 bool ReadManifest(const std::string& path, Manifest& m, std::string& error);
+
+// The header of named constants of a manifest's pack: one constant per picture or run of
+// pictures and per sound given a name=, in the namespace STEM_art (STEM the manifest's file
+// name without .txt). False with a message naming the line on a bad or repeated name.
+bool NamesHeader(const Manifest& m, const std::string& stem, std::string& header, std::string& error);
 
 }  // namespace gen

@@ -1,5 +1,6 @@
 #include "games/glaven/glaven_reels.h"
 
+#include "art/glaven.h"
 #include "cycle/reel_draw.h"
 #include "cycle/replay.h"
 #include "cycle/spin.h"
@@ -12,10 +13,10 @@
 void DrawGlavenReels() {
   FillReelWindow();
   DrawReelStrips();
-  DrawRepeated(24, 39, 111, 0, 4, 68);
-  DrawRepeated(24, 143, 112, 0, 4, 68);
-  DrawImage(25, 0, 0);
-  DrawImage(26, 0, 375);
+  DrawRepeated(glaven_art::kSeparator, 39, 111, 0, 4, 68);
+  DrawRepeated(glaven_art::kSeparator, 143, 112, 0, 4, 68);
+  DrawImage(glaven_art::kTopFrame, 0, 0);
+  DrawImage(glaven_art::kBottomFrame, 0, 375);
   DrawOwnLineButtons();
   DrawWinLines();
   DrawAnimatedWinLine();

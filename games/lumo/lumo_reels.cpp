@@ -1,5 +1,6 @@
 #include "games/lumo/lumo_reels.h"
 
+#include "art/lumo.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "games/reel_screens.h"
@@ -17,8 +18,8 @@ void DrawLumoReels() {
   if (DrawLumoBackdrop) DrawLumoBackdrop();
   FillReelWindow();
   DrawSpinReels(13, 23, 27);
-  DrawImage(29, 47, 352);
-  DrawImage(28, 47, 0);
+  DrawImage(lumo_art::kBottomFrame, 47, 352);
+  DrawImage(lumo_art::kTopFrame, 47, 0);
   DrawOwnLineButtons();
   DrawWinLines();
   DrawAnimatedWinLine();

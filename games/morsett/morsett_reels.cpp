@@ -1,5 +1,6 @@
 #include "games/morsett/morsett_reels.h"
 
+#include "art/morsett.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "games/reel_screens.h"
@@ -11,8 +12,8 @@ void DrawMorsettReels() {
   DrawReelStrips();
   DrawRepeated(13, 133, 119, 0, 3, 82);
   DrawLineButtons(104, 0, 612);
-  DrawImage(14, 28, 0);
-  DrawImage(15, 28, 333);
+  DrawImage(morsett_art::kTopFrame, 28, 0);
+  DrawImage(morsett_art::kBottomFrame, 28, 333);
   DrawCycled(168, 254, 390, 9, 16);
   DrawCycled(177, 300, 405, 5, 16);
   DrawDenomination(182, 46, 381);
@@ -20,7 +21,7 @@ void DrawMorsettReels() {
   DrawReelHighlights();
   DrawWinLines();
   DrawAnimatedWinLine();
-  DrawImage(474, 55, 335);
+  DrawImage(morsett_art::kLogo, 55, 335);
   DrawCodeCaptions();
   DrawFreeGamesIndicator();
   if (gState == 18) {

@@ -1,5 +1,6 @@
 #include "games/nubra/nubra_reels.h"
 
+#include "art/nubra.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "games/reel_screens.h"
@@ -10,12 +11,12 @@ void DrawNubraReels() {
   DrawReelStrips();
   DrawRepeated(13, 24, 115, 0, 5, 66);
   DrawLineButtons(82, 0, 608);
-  DrawImage(14, 33, 0);
-  DrawImage(15, 33, 360);
+  DrawImage(nubra_art::kTopFrame, 33, 0);
+  DrawImage(nubra_art::kBottomFrame, 33, 360);
   DrawCycled(172, 35, 383, 6, 16);
   if (DrawNubraFlourish) DrawNubraFlourish();
   DrawCellOverlay(0, 0);
-  DrawImage(224, 36, 385);
+  DrawImage(nubra_art::kCreditValuePlate, 36, 385);
   DrawDenomination(146, 38, 388);
   DrawCodeCaptions();
   DrawReelMeters();

@@ -1,5 +1,6 @@
 #include "games/pellarin/pellarin_reels.h"
 
+#include "art/pellarin.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "games/reel_screens.h"
@@ -8,15 +9,15 @@
 
 void DrawPellarinReels() {
   FillReelWindow();
-  DrawImage(155, 50, 62);
+  DrawImage(pellarin_art::kReelBack, 50, 62);
   DrawReelStrips();
   DrawLineButtons(82, 0, 590);
-  DrawImage(14, 0, 0);
-  DrawImage(15, 0, 368);
+  DrawImage(pellarin_art::kTopFrame, 0, 0);
+  DrawImage(pellarin_art::kBottomFrame, 0, 368);
   DrawDenomination(146, 142, 412);
   DrawWinLines();
   DrawAnimatedWinLine();
-  DrawImage(385, 12, 436);
+  DrawImage(pellarin_art::kMoneyPlate, 12, 436);
   DrawReelMeters();
   DrawCellOverlay(0, 0);
   if (DrawPellarinSides) DrawPellarinSides();

@@ -1,5 +1,6 @@
 #include "games/vintor/vintor_reels.h"
 
+#include "art/vintor.h"
 #include "cycle/game_dispatch.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
@@ -13,24 +14,24 @@ void DrawVintorReels() {
   DrawReelStrips();
   DrawRepeated(13, 33, 112, 1, 4, 62);
   DrawLineButtons(28, 0, 593);
-  DrawImage(14, 48, 0);
-  DrawImage(15, 48, 384);
-  DrawImage(173 + TickPhase(13, 16), 0, 386);
-  DrawImage(172, 87, 381);
+  DrawImage(vintor_art::kTopFrame, 48, 0);
+  DrawImage(vintor_art::kBottomFrame, 48, 384);
+  DrawImage(vintor_art::kFire + TickPhase(13, 16), 0, 386);
+  DrawImage(vintor_art::kSeven, 87, 381);
   DrawCellOverlay(0, 0);
-  DrawImage(105, 56, 421);
+  DrawImage(vintor_art::kCreditValuePlate, 56, 421);
   DrawDenomination(92, 69, 430);
   DrawStatusBar(137, 106, 447, 414, 530, 441, 486, 441);
-  DrawImage(475, 0, 32);
-  DrawImage(475, 604, 32);
-  DrawImage(474, 106, 25);
+  DrawImage(vintor_art::kLightning, 0, 32);
+  DrawImage(vintor_art::kLightning, 604, 32);
+  DrawImage(vintor_art::kWinMeter, 106, 25);
   DrawReelMeters();
   PlayBigWinSound(33);
   DrawWinLines();
   DrawAnimatedWinLine();
   if (gState == 8500 && DrawVintorMeterPictures) DrawVintorMeterPictures();
-  DrawImage(148 + TickPhase(24, 8), 134, 371);
-  DrawImage(186, 362, 381);
+  DrawImage(vintor_art::kFlames + TickPhase(24, 8), 134, 371);
+  DrawImage(vintor_art::kCoin, 362, 381);
   DrawFreeGamesIndicator();
   if (gState == 18) {
     DrawHelpPage();
