@@ -5,6 +5,8 @@
 
 #include "devices/desk_inputs.h"
 #include "cabinet/main_window.h"
+#include "kernel/log.h"
+#include "platform/audio.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +22,6 @@ int main(int argc, char** argv) {
   if (!window) return 1;
   TForm1 form;
   form.FormCreate();
+  if (!plat::AudioDeviceOpen()) LogAdd("No sound device: the cabinet runs silent");
   return plat::RunWindow(window, form);
 }

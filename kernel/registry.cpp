@@ -216,4 +216,10 @@ const Command* FindCommand(const std::string& name) {
   return it == Commands().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> CommandNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, handler] : Commands()) names.push_back(name);
+  return names;
+}
+
 }  // namespace reg

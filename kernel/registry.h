@@ -41,6 +41,7 @@ bool LimitOf(const std::string& name, int64_t& lo, int64_t& hi);
 using Command = std::function<std::string(const std::vector<std::string>& args, bool& ok)>;
 void AddCommand(const char* name, Command handler);
 const Command* FindCommand(const std::string& name);
+std::vector<std::string> CommandNames();  // in name order
 
 template <typename T> constexpr Kind KindOf();
 template <> constexpr Kind KindOf<bool>() { return Kind::Bool; }

@@ -6,5 +6,6 @@ namespace plat {
 
 bool OpenAudioDevice();  // 16-bit stereo output pulling TheMixer(); false when there is none
 void CloseAudioDevice();
+bool AudioDeviceOpen();  // the device is open and playing
 
 }  // namespace plat

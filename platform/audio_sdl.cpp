@@ -34,6 +34,8 @@ bool OpenAudioDevice() {
   return true;
 }
 
+bool AudioDeviceOpen() { return gDevice != 0; }
+
 void CloseAudioDevice() {
   if (!gDevice) return;
   SDL_CloseAudioDevice(gDevice);  // waits for the callback to finish

@@ -14,6 +14,7 @@
 #include "platform/mixer.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
+#include "tests/bonus_tick_support.h"
 #include "tests/cycle_support.h"
 #include "tests/picture_probe.h"
 
@@ -22,46 +23,14 @@ extern "C" void v7101();
 
 namespace {
 
+using bonus_tick_support::kTotalBet;
 using cycle_support::ReadStore;
-constexpr uint32_t kTotalBet = 10;  // money units: 2 credits a line on 5 lines, 1 a credit
 constexpr uint16_t kLine1 = 49;
 
-class KestoBonusTest : public cycle_support::DrawnCabinetTest {
+class KestoBonusTest : public bonus_tick_support::BonusTickTest {
  protected:
-  void SetUp() override {
-    DrawnCabinetTest::SetUp();
-    gGame = 7;
-    gIn = 1000000;
-    gCredit = 500;
-    gPrize = 30;
-    gBet = 2;
-    gLines = 5;
-    gTotalBet = 10;
-    StoreSaveCounters();
-  }
-  void Enter(uint32_t pool) {
-    gAvPrize = pool;
-    gState = gPrevState = 7100;
-    gStateTicks = 0;
-  }
-  void Step() {
-    const uint16_t before = gState;
-    const uint32_t saved = ReadStore().prize;
-    ASSERT_EQ(Tick(), "");
-    for (int32_t s : {13, 14, 16, 18, 19})
-      if (plat::TheMixer().PlayingCopies(s) > 0) events.push_back({ticks, "sound " + std::to_string(s)});
-    StopAllSounds();
-    if (ReadStore().prize != saved) events.push_back({ticks, "saved " + std::to_string(ReadStore().prize)});
-    if (gState != before) events.push_back({ticks, "state " + std::to_string(gState)});
-    ++ticks;
-  }
-  struct Event {
-    uint32_t tick;
-    std::string what;
-    bool operator==(const Event&) const = default;
-  };
-  uint32_t ticks = 0;
-  std::vector<Event> events;
+  KestoBonusTest() : BonusTickTest(7, {13, 14, 16, 18, 19}) {}
+  static void Enter(uint32_t pool) { EnterState(7100, pool); }
 };
 
 // The tick on which each runner of a replayed race crosses the line.
@@ -216,7 +185,7 @@ TEST_F(KestoBonusTest, ASeededBonusFromItsSetUpToItsEnd) {
     EXPECT_LT(gAvPrize, 2 * kTotalBet) << "the last race is run on a short pool";
     EXPECT_EQ(events.front(), (Event{0, "sound 14"}));
     EXPECT_EQ(events[1], (Event{0, "sound 16"}));
-    EXPECT_NE(std::find(events.begin(), events.end(), Event{31, "sound 13"}), events.end()) << "the pick";
+    EXPECT_TRUE(Noted({31, "sound 13"})) << "the pick";
   }
 }
 

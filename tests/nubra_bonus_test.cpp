@@ -14,72 +14,28 @@
 #include "platform/mixer.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
+#include "tests/bonus_tick_support.h"
 #include "tests/cycle_support.h"
 #include "tests/picture_probe.h"
 
 namespace {
 
+using bonus_tick_support::kTotalBet;
 using cycle_support::ReadStore;
-constexpr uint32_t kTotalBet = 10;  // money units: 2 credits a line on 5 lines, 1 a credit
 
-class NubraBonusTest : public cycle_support::DrawnCabinetTest {
+class NubraBonusTest : public bonus_tick_support::BonusTickTest {
  protected:
-  void SetUp() override {
-    DrawnCabinetTest::SetUp();
-    gGame = 6;
-    gIn = 1000000;
-    gCredit = 500;
-    gPrize = 30;
-    gBet = 2;
-    gLines = 5;
-    gTotalBet = 10;
-    StoreSaveCounters();
-  }
+  NubraBonusTest() : BonusTickTest(6, {2, 5, 16, 17, 18}) {}
   // The screen of the trigger with `bonus` symbols 10, one on each of the first reels.
   static void TriggerScreen(int32_t bonus) {
     for (int32_t r = 0; r < kReels; ++r)
       for (int32_t row = 0; row < kRows; ++row) gReelStrips[r][row] = uint8_t(3 + (r + row) % 5);
     for (int32_t r = 0; r < bonus; ++r) gReelStrips[r][r % 3] = 10;
   }
-  // The trigger's SetState(6100): the bonus runs from this tick.
   void Enter(uint32_t pool, int32_t bonus = 3) {
     TriggerScreen(bonus);
-    gAvPrize = pool;
-    gState = gPrevState = 6100;
-    gStateTicks = 0;
+    EnterState(6100, pool);
   }
-  struct Event {
-    uint32_t tick;
-    std::string what;
-  };
-  void Step() {
-    const uint16_t before = gState;
-    const uint32_t saved = ReadStore().prize;
-    ASSERT_EQ(Tick(), "");
-    for (int32_t s : {2, 5, 16, 17, 18})
-      if (plat::TheMixer().PlayingCopies(s) > 0) events.push_back({ticks, "sound " + std::to_string(s)});
-    if (ReadStore().prize != saved) events.push_back({ticks, "saved " + std::to_string(ReadStore().prize)});
-    if (gState != before) events.push_back({ticks, "state " + std::to_string(gState)});
-    ++ticks;
-  }
-  void StopSounds() { StopAllSounds(); }
-  // Runs until the bonus has left its states; false when it runs on past the limit.
-  bool RunToEnd(int limit = 60000) {
-    for (int i = 0; i < limit && gState >= 6100 && gState <= 6107; ++i) {
-      Step();
-      StopSounds();
-      if (::testing::Test::HasFatalFailure()) return false;
-    }
-    return gState < 6100 || gState > 6107;
-  }
-  std::vector<std::pair<uint32_t, uint16_t>> StatesEntered() const {
-    std::vector<std::pair<uint32_t, uint16_t>> s;
-    for (const Event& e : events)
-      if (e.what.rfind("state ", 0) == 0) s.push_back({e.tick, uint16_t(std::stoi(e.what.substr(6)))});
-    return s;
-  }
-  uint32_t ticks = 0;
-  std::vector<Event> events;
 };
 
 // Three, four and five bonus symbols give one, two and three lives; with a pool below two total
@@ -99,20 +55,18 @@ TEST_F(NubraBonusTest, LivesFromTheTriggerAndTheEndOfAShortPool) {
       Step();
       EXPECT_EQ(gWheelLives, r.lives);
       int32_t livesLost = 0;
-      bool lastLifeSound = false;
       for (int i = 0; i < 60000 && gState >= 6100 && gState <= 6107; ++i) {
         const int32_t lives = gWheelLives;
         Step();
-        if (gState == 6107 && gStateTicks == 30) lastLifeSound = false;
         if (gWheelLives < lives) ++livesLost;
         EXPECT_NE(gState, 6104) << "a short pool pays nothing";
         if (gState == 6103) EXPECT_EQ(gWheelMultiplier, 0);
       }
-      for (const Event& e : events)
-        if (e.what == "sound 2") lastLifeSound = true;
+      int32_t lastLifeSounds = 0;
+      for (const Event& e : events) lastLifeSounds += e.what == "sound 2";
       EXPECT_EQ(gState, 6) << "the bonus's end returns to the win through state 11";
       EXPECT_EQ(livesLost, r.lives);
-      EXPECT_TRUE(lastLifeSound) << "the last life's sound";
+      EXPECT_EQ(lastLifeSounds, 1) << "the sound of the last life only";
       EXPECT_EQ(gPrize, 30u);
       EXPECT_EQ(ReadStore().prize, 30u);
       EXPECT_EQ(gAvPrize, r.pool);
@@ -147,7 +101,6 @@ TEST_F(NubraBonusTest, OneLifePaysUntilThePoolIsShort) {
         const uint16_t state = gState;
         const uint32_t t = gStateTicks;
         Step();
-        StopSounds();
         if (gPrize != before) {
           ++paid;
           EXPECT_EQ(state, 6105);
@@ -180,7 +133,6 @@ TEST_F(NubraBonusTest, TheSlowDownLasts134TicksOntoEveryCell) {
     std::set<int32_t> visited;
     while (gState == 6102 && n < 1000) {
       Step();
-      StopSounds();
       visited.insert(gWheelPos);
       ++n;
     }
@@ -207,7 +159,7 @@ TEST_F(NubraBonusTest, ASeededBonusRunsOnItsTicks) {
     if (state == 6101 && gState == 6101 && t == 0) {
       ++spins;
       spinStart = ticks;
-      EXPECT_GT(plat::TheMixer().PlayingCopies(16), 0) << "the spin sound";
+      EXPECT_TRUE(Noted({ticks - 1, "sound 16"})) << "the spin sound";
       for (int32_t r = 0; r < kReels; ++r) EXPECT_EQ(gReelStopTick[r], 60 * r + 10);
     }
     if (state == 6101 && gState == 6102) {
@@ -234,7 +186,6 @@ TEST_F(NubraBonusTest, ASeededBonusRunsOnItsTicks) {
     if (state == 6104) EXPECT_TRUE(gState == 6104 || t == 121);
     if (state == 6106) EXPECT_TRUE(gState == 6106 || t == 121);
     if (state == 6105 && t == 0) ++payments;
-    StopSounds();
   }
   EXPECT_EQ(gState, 6);
   EXPECT_GE(spins, 3);

@@ -2,6 +2,7 @@
 // own, fed commands on standard input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -49,6 +50,33 @@ TEST(Cabsim, ADamagedPackLoadedFromTheRunnerStopsAsTheCabinetDoes) {
   EXPECT_NE(r.out.find("gTick=0"), std::string::npos) << "no tick runs after the stop\n" << r.out;
   const std::string log = ReadFile("selvaris.log");
   EXPECT_NE(log.find("ERROR!!\nResource pack \"lumo.vpk\" not loaded"), std::string::npos) << log;
+}
+
+TEST(Cabsim, AnUnknownCommandListsEveryCommandAndTheRunGoesOn) {
+  TempDir dir;
+  LinkDataFiles();
+  const CabsimRun r = Cabsim("frobnicate 3\nget gState\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const std::string first = r.out.substr(0, r.out.find('\n'));
+  EXPECT_NE(first.find("unknown command 'frobnicate 3'"), std::string::npos) << first;
+  for (const char* command : {"key", "tick", "get", "set", "shot", "touch", "release", "load",
+                              "lamps", "service", "alarm", "ikey", "bill", "quit"})
+    EXPECT_NE(first.find(command), std::string::npos) << command << " missing from: " << first;
+  EXPECT_NE(r.out.find("gState=0"), std::string::npos) << r.out;
+}
+
+// run.sh on a machine without a graphical session: one line naming the ways on, a failure
+// status, and nothing built or started.
+TEST(RunScript, WithoutADisplayItSaysSoAndStops) {
+  TempDir dir;
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(SOURCE_DIR) +
+                          "/scripts/run.sh' > out.txt 2>&1";
+  const int status = std::system(cmd.c_str());
+  const std::string out = ReadFile("out.txt");
+  EXPECT_NE(status, 0) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  for (const char* word : {"display", "xvfb-run", "cabsim"})
+    EXPECT_NE(out.find(word), std::string::npos) << word << " missing from: " << out;
 }
 
 }  // namespace

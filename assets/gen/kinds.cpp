@@ -1,4 +1,5 @@
 #include "assets/gen/kinds.h"
+#include "assets/gen/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,14 +144,18 @@ void Panel(cairo_t* cr, const Manifest& m, double x, double y, double w, double 
   (void)m;
 }
 
+// The lines centred in the column, each fitted to the width; with a plate given, each must lie
+// inside it.
 void Lines(cairo_t* cr, const std::vector<std::string>& lines, double cx, double top, double bottom,
-           double width, double maxSize, Rgb fill, Rgb outline, bool serif = false) {
+           double width, double maxSize, Rgb fill, Rgb outline, bool serif = false,
+           const Box* plate = nullptr) {
   if (lines.empty()) return;
   const double step = (bottom - top) / lines.size();
   for (size_t i = 0; i < lines.size(); ++i) {
     const double size = FitText(cr, lines[i], width, std::min(maxSize, step * 0.8), serif);
-    CentredText(cr, lines[i], cx, top + step * (i + 0.5), size, fill, outline,
-                std::max(1.0, size / 9), serif);
+    const double outlineWidth = std::max(1.0, size / 9);
+    CentredText(cr, lines[i], cx, top + step * (i + 0.5), size, fill, outline, outlineWidth, serif);
+    if (plate) CheckTextInPlate(cr, lines[i], cx, top + step * (i + 0.5), size, outlineWidth, *plate, serif);
   }
 }
 
@@ -193,12 +198,23 @@ void SymbolArt(cairo_t* cr, const Manifest& m, int s, double x, double y, double
   if (d.set) DrawShape(cr, d.shape, d.colour, accent);
   cairo_restore(cr);
   if (!d.label.empty()) {
+    // The banner stands at the foot of the band the label keeps to, scaled with the cell.
+    const double scale = m.symbolH > 0 ? h / m.symbolH : 1.0;
+    const bool banded = m.labelBottom > 0;
+    const double bandTop = y + (banded ? m.labelTop * scale : 0);
+    const double bandBottom = banded ? y + m.labelBottom * scale : y + h - 2;
     const double bh = std::max(12.0, h * 0.2);
-    const double by = y + h - bh - 2;
+    const double by = bandBottom - bh;
+    const std::string fault = Outside({x + 3, by, w - 6, bh}, {x, bandTop, w, bandBottom - bandTop + (banded ? 0 : 2)}, -0.01);
+    if (!fault.empty()) NoteLayoutFault("label \"" + d.label + "\" outside the readable band: " + fault);
     Panel(cr, m, x + 3, by, w - 6, bh, bh / 2, s == 1 ? accent2 : Darker(accent, 0.1),
           Lighter(accent, 0.5), 1.5);
-    const double size = FitText(cr, d.label, w - 14, bh * 0.8);
+    // As large as fits the banner's width and, with the margin, its height.
+    double size = FitText(cr, d.label, w - 14, bh * 0.8);
+    while (size > 5 && TextInk(cr, d.label, x + w / 2, by + bh / 2, size, 1.2).h > bh - 2 * kTextMargin - 1)
+      size -= 0.25;
     CentredText(cr, d.label, x + w / 2, by + bh / 2, size, {1, 1, 1}, {0, 0, 0}, 1.2);
+    CheckTextInPlate(cr, d.label, x + w / 2, by + bh / 2, size, 1.2, {x + 3, by, w - 6, bh});
   }
   if (s >= 10) {
     RoundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, 8);
@@ -391,8 +407,9 @@ const std::map<std::string, Kind>& Kinds() {
          // top, textheight, textx, textw: the text's part of the panel, beside the place of a figure.
          const double top = it.Num("top", 0), bottom = it.h * it.Num("textheight", 1.0);
          const double left = it.Num("textx", 0), width = it.Num("textw", it.w - left);
+         const Box plate{0, 0, double(it.w), double(it.h)};
          Lines(cr, SplitLines(Expand(it.text, f, it.first)), left + width / 2.0, top + 2, bottom - 2, width - 10,
-               it.Num("size", it.h * 0.6), Colour(m, it, "textcolour", "text"), m.theme.Get("dark"));
+               it.Num("size", it.h * 0.6), Colour(m, it, "textcolour", "text"), m.theme.Get("dark"), false, &plate);
        }},
       {"caption", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          keyed = true;
@@ -402,8 +419,9 @@ const std::map<std::string, Kind>& Kinds() {
          const double top = it.Num("top", 0), bottom = it.h * it.Num("textheight", 1.0);
          // textx, textw: the text's column, beside the place of a figure the screen draws.
          const double left = it.Num("textx", 0), width = it.Num("textw", it.w - left);
+         const Box plate{0, 0, double(it.w), double(it.h)};
          Lines(cr, lines, left + width / 2.0, top + 2, bottom - 2, width - 12, it.Num("size", 22),
-               Colour(m, it, "textcolour", "accent"), m.theme.Get("dark"));
+               Colour(m, it, "textcolour", "accent"), m.theme.Get("dark"), false, &plate);
          // window=x,y,w,h: a see-through window where a figure drawn before the caption shows.
          double win[4];
          if (Numbers(it.Opt("window"), win, 4)) {
@@ -588,11 +606,26 @@ const std::map<std::string, Kind>& Kinds() {
       {"highlight", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
          keyed = true;
          const double t = n > 1 ? double(f) / n : 0;
-         const double w = 3 + 3 * (0.5 + 0.5 * sin(t * 2 * M_PI));
+         const double w = 4 + 3 * (0.5 + 0.5 * sin(t * 2 * M_PI));
+         const Rgb glow = Lighter(m.theme.Get("accent"), 0.2);
+         // A soft halo inside the frame, then the bright frame with a white core.
+         for (int k = 3; k >= 1; --k) {
+           RoundedRect(cr, w / 2, w / 2, it.w - w, it.h - w, 12);
+           SetColour(cr, glow, 0.18);
+           cairo_set_line_width(cr, w + 4 * k);
+           cairo_stroke(cr);
+         }
          RoundedRect(cr, w / 2, w / 2, it.w - w, it.h - w, 12);
          SetColour(cr, Mix(m.theme.Get("accent"), {1, 1, 1}, 0.5 * t));
          cairo_set_line_width(cr, w);
          cairo_stroke(cr);
+         RoundedRect(cr, w / 2, w / 2, it.w - w, it.h - w, 12);
+         SetColour(cr, {1, 1, 1}, 0.8);
+         cairo_set_line_width(cr, 1.5);
+         cairo_stroke(cr);
+         // Over a reel cell the symbol carries its own label: a second one would garble it.
+         if (!it.text.empty() && it.w == m.symbolW && it.h == m.symbolH)
+           NoteLayoutFault("text \"" + it.text + "\" over a cell whose symbol carries its own label");
          if (!it.text.empty())
            CentredText(cr, Expand(it.text, f, it.first), it.w / 2.0, it.h - 14, 13, {1, 1, 1}, {0, 0, 0}, 2);
        }},
@@ -683,21 +716,26 @@ const std::map<std::string, Kind>& Kinds() {
          SymbolArt(cr, m, int(it.Num("symbol", 0)), 0, 0, it.w, it.h, m.symbolsOpaque, 0);
        }},
       {"icon", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
-         keyed = false;
-         Background(cr, m, it.w, it.h, 11);
+         // A rounded tile, see-through outside its frame, so no corner stands past it.
+         keyed = true;
+         const Rgb colour = Colour(m, it, "colour", "accent"), accent = m.theme.Get("accent");
          RoundedRect(cr, 3, 3, it.w - 6, it.h - 6, 14);
-         SetColour(cr, m.theme.Get("accent"));
+         SetLinearSource(cr, 0, 0, 0, it.h,
+                         {{0, Mix(Darker(colour, 0.55), m.theme.Get("bg"), 0.5)}, {0.6, Darker(colour, 0.8)}, {1, {0, 0, 0}}});
+         cairo_fill_preserve(cr);
+         SetColour(cr, accent);
          cairo_set_line_width(cr, 4);
          cairo_stroke(cr);
          const std::string shape = it.Opt("shape", "star");
          cairo_save(cr);
          cairo_translate(cr, it.w * 0.2, it.h * 0.08);
          cairo_scale(cr, it.w * 0.6, it.w * 0.6);
-         DrawShape(cr, shape, Colour(m, it, "colour", "accent"), m.theme.Get("accent2"));
+         DrawShape(cr, shape, colour, m.theme.Get("accent2"));
          cairo_restore(cr);
          const std::string text = Expand(it.text, f, it.first);
-         CentredText(cr, text, it.w / 2.0, it.h * 0.84, FitText(cr, text, it.w - 14, 20, true), {1, 1, 1},
-                     {0, 0, 0}, 2.5, true);
+         const double size = FitText(cr, text, it.w - 30, 20, true);
+         CentredText(cr, text, it.w / 2.0, it.h * 0.84, size, {1, 1, 1}, {0, 0, 0}, 2.5, true);
+         CheckTextInPlate(cr, text, it.w / 2.0, it.h * 0.84, size, 2.5, {5, 5, it.w - 10.0, it.h - 10.0}, true);
        }},
       // The double-up's playing cards: frame f is card from + f (52 the joker), and the back.
       {"card", [](cairo_t* cr, const Manifest&, const Item& it, int f, int, bool& keyed) {

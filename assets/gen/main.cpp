@@ -9,10 +9,20 @@
 #include <thread>
 
 #include "assets/gen/kinds.h"
+#include "assets/gen/layout.h"
 #include "assets/gen/manifest.h"
 #include "presentation/pack_format.h"
 
 namespace {
+
+// The faults the layout check noted while picture i was drawn fail the build, named.
+bool LayoutHolds(const gen::Manifest& m, int line, int i, std::string& error) {
+  const std::vector<std::string> faults = gen::TakeLayoutFaults();
+  if (faults.empty()) return true;
+  error = m.path + ":" + std::to_string(line) + ": picture " + std::to_string(i) + ": layout: " + faults[0];
+  for (size_t k = 1; k < faults.size(); ++k) error += "; " + faults[k];
+  return false;
+}
 
 bool Build(const gen::Manifest& m, const std::string& outDir, std::string& error) {
   plat::PictureList pictures;
@@ -37,11 +47,13 @@ bool Build(const gen::Manifest& m, const std::string& outDir, std::string& error
     for (int s = 0; s < 13; ++s) {
       if (!claim(s, 0)) return false;
       slot(s) = gen::RenderSymbol(m, s);
+      if (!LayoutHolds(m, 0, s, error)) return false;
     }
   for (const gen::Item& it : m.pictures)
     for (int i = it.first; i <= it.last; ++i) {
       if (!claim(i, it.line)) return false;
       if (!gen::RenderItem(m, it, i - it.first, slot(i), error)) return false;
+      if (!LayoutHolds(m, it.line, i, error)) return false;
     }
   // A font's eleventh picture is often a picture of its own; only a free index gets the blank.
   for (const gen::Item& it : m.pictures)

@@ -103,6 +103,11 @@ bool ReadManifest(const std::string& path, Manifest& m, std::string& error) {
     } else if (k == "symbolsize") {
       if (w.size() != 3 || !Size(w[1], m.symbolW, m.symbolH)) return fail("symbolsize WxH opaque|keyed");
       m.symbolsOpaque = w[2] == "opaque";
+    } else if (k == "labelband") {
+      if (w.size() != 3) return fail("labelband TOP BOTTOM");
+      m.labelTop = std::stoi(w[1]);
+      m.labelBottom = std::stoi(w[2]);
+      if (m.labelTop < 0 || m.labelBottom <= m.labelTop) return fail("labelband TOP BOTTOM with TOP < BOTTOM");
     } else if (k == "symbol") {
       if (w.size() != 4) return fail("symbol N SHAPE #RRGGBB [\"label\"]");
       const int i = std::stoi(w[1]);

@@ -43,6 +43,9 @@ struct Manifest {
   Theme theme;
   int symbolW = 0, symbolH = 0;
   bool symbolsOpaque = false;
+  // The rows of a symbol picture its label keeps to: the part of a cell that stays readable in
+  // every row of the reels (the drums squeeze the top and bottom edges). 0,0: the whole cell.
+  int labelTop = 0, labelBottom = 0;
   SymbolDef symbols[13];
   std::vector<Item> pictures;
   std::vector<Item> sounds;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/kesto.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -40,13 +41,8 @@ static const bool kRaceRegistered = (reg::Add("gRacePos", reg::Kind::F64, gRaceP
 
 namespace {
 
-constexpr int32_t kLane = 252, kRunner = 253, kCornerLeft = 260, kCornerRight = 267, kLower = 274,
-                  kBottom = 283, kLaneMarks = 284, kFinishPost = 285, kOverlay = 286, kRail = 292,
-                  kGate = 293, kPanel = 357, kPayTable = 358, kPlaceCaption = 359, kLostCaption = 362,
-                  kPrizeCaption = 363, kFlag = 364, kPrizeFont = 382, kMeterOverlay = 392,
-                  kMarker = 393, kFont = 15;
-constexpr int32_t kSoundCrowd = 11, kSoundPick = 13, kSoundBugle = 14, kSoundGallop = 15,
-                  kSoundMusic = 16, kSoundWait = 17, kSoundPlaced = 18, kSoundCheer = 19;
+using namespace kesto_art;
+constexpr int32_t kFont = 15, kSoundCrowd = 11;
 constexpr int32_t kSimulatedTicks = 1771;
 constexpr int32_t kLanePitch = 62;
 
@@ -86,7 +82,7 @@ int32_t Floor(double v) { return int32_t(std::floor(v)); }
 
 void KestoBonusRaceStep() {
   const uint32_t t = gStateTicks;
-  if (t % (Random(32) + 16) == 0) Sound(kSoundGallop);
+  if (t % (Random(32) + 16) == 0) Sound(kGallopSound);
   ++gRaceAnimTick;
   if (Random(1000) > 985) Sound(kSoundCrowd);
   for (int32_t i = 0; i < kRaceRunners; ++i) {
@@ -103,25 +99,25 @@ void DrawKestoBonus() {
     DrawImage(kLane, 640 - f % 640, LaneY(i));
     DrawImage(kRunner + ((c + i) / 3) % 7, Floor(gRacePos[i]) - 50, 105 + kLanePitch * i);
   }
-  DrawImage(kOverlay, 0, 0);
-  DrawImage(kCornerLeft + TickPhase(7, 8), 68, 15);
-  DrawImage(kCornerRight + TickPhase(7, 8), 545, 10);
-  DrawImage(kBottom, 0, 431);
+  DrawImage(kRaceScreen, 0, 0);
+  DrawImage(kTrophyCorner + TickPhase(7, 8), 68, 15);
+  DrawImage(kHorseshoeCorner + TickPhase(7, 8), 545, 10);
+  DrawImage(kRaceBottom, 0, 431);
   const uint32_t t = gStateTicks;
   if (gState == 7102 && t < 136)
     for (int32_t i = 0; i < kRaceRunners; ++i) DrawImage(kGate + StatePhase(17, 8), 39, 145 + kLanePitch * i);
-  DrawImage(kLower + TickPhase(6, 8), 0, 396);
+  DrawImage(kLowerFlag + TickPhase(6, 8), 0, 396);
   DrawImage(kRail, -((2 * c) % 640), 112);
   DrawImage(kRail, 640 - (2 * c) % 640, 112);
   DrawImage(kLaneMarks, 0, 120);
-  DrawImage(kFinishPost, 550, 35);
+  DrawImage(kFinishFlag, 550, 35);
   for (int32_t i = 0; i < kRaceRunners; ++i)
     if (gRacePos[i] > kRaceFinish && gRacePlace[i] >= 0 && gRacePlace[i] <= 2)
-      DrawImage(kFlag + 6 * gRacePlace[i] + TickPhase(6, 8), 550, LaneY(i));
+      DrawImage(kPlaceFlags + 6 * gRacePlace[i] + TickPhase(6, 8), 550, LaneY(i));
   const bool decided = gRacePayRow >= 0 && gRacePayRow < 6;
   const int32_t row = decided ? gRacePayRow : 0;
   if (gState == 7101) {
-    DrawImage(kPanel, 95, 126);
+    DrawImage(kRacePanel, 95, 126);
     DrawImage(kPayTable, 256, 220);
   }
   if (gState == 7101 && decided) {
@@ -131,17 +127,17 @@ void DrawKestoBonus() {
   }
   const int32_t place = gRaceTargetPlace >= 0 && gRaceTargetPlace <= 2 ? gRaceTargetPlace : 2;
   if (gState == 7103) {
-    DrawImage(kPanel, 95, 126);
+    DrawImage(kRacePanel, 95, 126);
     if (t < 200) {
-      DrawImage(kPlaceCaption + place, 179, 145);
+      DrawImage(kPlaceCaptions + place, 179, 145);
     } else {
       DrawImage(kPrizeCaption, 228, 227);
       DrawNumber(KestoPlacePays(row, place) * TotalBetCredits(), kPrizeFont, 320, 273);
     }
   }
   if (gState == 7104) {
-    DrawImage(kPanel, 95, 126);
-    DrawImage(kLostCaption, 226, 238);
+    DrawImage(kRacePanel, 95, 126);
+    DrawImage(kNotPlacedCaption, 226, 238);
   }
   DrawImage(kMeterOverlay, 55, 103);
   DrawNumberIfPositive(int32_t(MoneyToCredits(gCredit)), kFont, 80, 85);
@@ -151,7 +147,7 @@ void DrawKestoBonus() {
   if (c > 0) {
     const int32_t i = gRaceRunner >= 0 && gRaceRunner < kRaceRunners ? gRaceRunner : 0;
     const double a = double((15 * int64_t(c)) % 360) * std::numbers::pi / 200.0;  // in grads
-    DrawImage(kMarker, Floor(gRacePos[i]) + 10, 105 + kLanePitch * i + Floor(4 * std::sin(a)));
+    DrawImage(kPickMarker, Floor(gRacePos[i]) + 10, 105 + kLanePitch * i + Floor(4 * std::sin(a)));
   }
 }
 
@@ -177,8 +173,8 @@ extern "C" void v7100() {
     }
   for (double& p : gRacePos) p = 0;
   gRacePayRow = -1;  // the pick's first frame, drawn before its row is drawn, shows no prizes
-  Sound(kSoundBugle);
-  Sound(kSoundMusic);
+  Sound(kBugleSound);
+  Sound(kRaceMusic);
   gState = 7101;
 }
 
@@ -189,13 +185,13 @@ extern "C" void v7101() {
   if (TickPhase(2, 16) == 0) LampsOn();
   gLampPay = gLampHelp = gLampBet = false;
   if (gStateTicks == 0) {
-    StopSound(kSoundGallop);
-    StopSound(kSoundPlaced);
-    StopSound(kSoundCheer);
+    StopSound(kGallopSound);
+    StopSound(kPlacedSound);
+    StopSound(kCheerSound);
     gRaceMultiplier = RandomAffordable(KestoRaceMultipliers);
     gRacePayRow = PayRowOf(gRaceMultiplier);
   }
-  if (Random(100) > 97) Sound(kSoundWait);
+  if (Random(100) > 97) Sound(kWaitSound);
   const uint8_t choice = ChoiceOf5();
   if (choice >= kRaceRunners) return;
   gRaceRunner = kRaceRunners - 1 - choice;
@@ -204,7 +200,7 @@ extern "C" void v7101() {
     if (KestoPlacePays(gRacePayRow, place) == gRaceMultiplier) gRaceTargetPlace = place;
   ExchangeRuns(gRaceRunner, RunnerWithPlace(gRaceTargetPlace));
   for (int32_t i = 0; i < kRaceRunners; ++i) gRaceSpeed[i] = gRaceStartSpeed[i];
-  Sound(kSoundPick);
+  Sound(kPickSound);
   gRaceThird = RunnerWithPlace(2);
   gState = 7102;
 }
@@ -222,9 +218,9 @@ extern "C" void v7103() {
   LampsBlink();
   KestoBonusRaceStep();
   if (gStateTicks == 0) {
-    StopSound(kSoundMusic);
-    Sound(kSoundPlaced);
-    Sound(kSoundCheer);
+    StopSound(kRaceMusic);
+    Sound(kPlacedSound);
+    Sound(kCheerSound);
     PayTotalBets(KestoPlacePays(gRacePayRow, gRaceTargetPlace));
   }
   if (gStateTicks > 480) SetState(7100);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/nubra.h"
 #include "cycle/reel_draw.h"
 #include "cycle/spin.h"
 #include "devices/lamps.h"
@@ -46,10 +47,11 @@ REGISTER_VAR(gWheelLives);
 
 namespace {
 
-constexpr int32_t kSeparator = 13, kFrame = 225, kFirstLabel = 226, kFirstLight = 233,
-                  kMeterFont = 16, kLivesFont = 269;
-constexpr int32_t kSoundSpin = 16, kSoundStep = 17, kSoundPrize = 18, kSoundCount = 5,
-                  kSoundLastLife = 2;
+constexpr int32_t kSeparator = 13, kFrame = nubra_art::kLampBoard, kFirstLabel = nubra_art::kPrizeLabels,
+                  kFirstLight = nubra_art::kLamps, kMeterFont = 16, kLivesFont = 269;
+constexpr int32_t kSoundSpin = nubra_art::kLightSpinSound, kSoundStep = nubra_art::kLightStepSound,
+                  kSoundPrize = nubra_art::kPrizeShownSound, kSoundCount = 5,
+                  kSoundLastLife = nubra_art::kLastLifeSound;
 constexpr int32_t kLabelX[7] = {116, 187, 247, 305, 358, 416, 479};  // levels 7 down to 1
 constexpr int32_t kStripSpan = kNubraRow * kStripLength;      // 255 rows of 97 pixels
 

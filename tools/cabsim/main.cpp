@@ -21,6 +21,13 @@ const char* const kHelp =
     "commands: key K | tick [N] | get NAME | set NAME VALUE | shot FILE.png | touch X Y |"
     " release | load | quit";
 
+// The runner's own commands, then those the units add (lamps, service, bill, ...).
+std::string CommandList() {
+  std::string list = kHelp;
+  for (const std::string& name : reg::CommandNames()) list += " | " + name;
+  return list;
+}
+
 // A key as the window would store it: a letter, a digit, ENTER, SPACE, ESC or a decimal code.
 bool ParseKey(const std::string& word, uint16_t& key) {
   if (word == "ENTER") key = 13;
@@ -86,7 +93,7 @@ int main() {
         if (!ok) std::printf("error: %s\n", out.c_str());
         else if (!out.empty()) std::printf("%s\n", out.c_str());
       } else {
-        std::printf("error: unknown command '%s' (%s)\n", line.c_str(), kHelp);
+        std::printf("error: unknown command '%s' (%s)\n", line.c_str(), CommandList().c_str());
       }
     } catch (const FatalStop& stop) {
       // The red screen and the log have it, as on the cabinet; the runner goes on without ticks.
