@@ -27,8 +27,10 @@
 #include "service/settings_image.h"
 #include "kernel/store.h"
 #include "money/counters.h"
+#include "money/lines.h"
 #include "money/random.h"
 #include "kernel/settings.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 
 TForm1* Form1 = nullptr;
@@ -65,6 +67,12 @@ void TForm1::FormCreate() {
     RestoreSettings();  // before anything reads a setting
     LoadCombinationTable();
     InitResources();
+    // What is otherwise made on first use is made now, so that no tick pays for it: the log
+    // file, the table of line wins, the text renderer and the back buffer's memory.
+    LogOpen();
+    LinePayTable();
+    plat::TextInit();
+    plat::WarmSurface(plat::TheBackend().Back());
     ReplayInit();
     ResetReelEffects();
     ClearServiceHistory();

@@ -35,6 +35,8 @@ void LogAdd(const std::string& line) {
 
 void LogState() { LogAdd("state " + std::to_string(gState)); }
 
+void LogOpen() { LogFile(); }
+
 void LogClose() {
   if (gLogFile) std::fclose(gLogFile);
   gLogFile = nullptr;

@@ -4,4 +4,5 @@
 
 void LogAdd(const std::string& line);  // one line; never fails
 void LogState();                       // records that the current state was entered
+void LogOpen();                        // opens the file now rather than at the first line
 void LogClose();

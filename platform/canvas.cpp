@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <iterator>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -30,10 +32,19 @@ std::string FontFile(const std::string& name, bool bold) {
   return std::string(FONT_DIR) + "/" + family + (bold ? "-Bold.ttf" : "-Regular.ttf");
 }
 
+constexpr size_t kTextsKept = 2048;  // rendered texts kept; the least recently drawn goes first
+
+using TextKey = std::tuple<std::string, int, bool, std::string>;
+struct CachedText {
+  SDL_Surface* surface;
+  std::list<const TextKey*>::iterator use;  // its place in the order of use
+};
+
 struct FontCache {
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts;
   // Rendered texts, white on transparent; coloured when blended.
-  std::map<std::tuple<std::string, int, bool, std::string>, SDL_Surface*> texts;
+  std::map<TextKey, CachedText> texts;
+  std::list<const TextKey*> uses;  // most recently drawn first
   bool ready = false;
   bool failed = false;
 };
@@ -43,13 +54,17 @@ FontCache& Cache() {
   return c;
 }
 
-TTF_Font* GetFont(const Font& f) {
-  FontCache& c = Cache();
+bool FontsReady(FontCache& c) {
   if (!c.ready && !c.failed) {
     if (TTF_WasInit() || TTF_Init() == 0) c.ready = true;
     else c.failed = true;
   }
-  if (!c.ready) return nullptr;
+  return c.ready;
+}
+
+TTF_Font* GetFont(const Font& f) {
+  FontCache& c = Cache();
+  if (!FontsReady(c)) return nullptr;
   auto key = std::make_tuple(f.name, f.sizePt, f.bold);
   auto it = c.fonts.find(key);
   if (it != c.fonts.end()) return it->second;
@@ -62,12 +77,19 @@ SDL_Surface* RenderText(const std::string& text, const Font& f) {
   FontCache& c = Cache();
   auto key = std::make_tuple(f.name, f.sizePt, f.bold, text);
   auto it = c.texts.find(key);
-  if (it != c.texts.end()) return it->second;
+  if (it != c.texts.end()) {
+    c.uses.splice(c.uses.begin(), c.uses, it->second.use);
+    return it->second.surface;
+  }
   TTF_Font* font = GetFont(f);
   if (!font) return nullptr;
-  if (c.texts.size() > 2048) {
-    for (auto& [k, s] : c.texts) SDL_FreeSurface(s);
-    c.texts.clear();
+  // A full cache gives up one text at a time, so a screen's texts are never all rendered anew
+  // in one frame.
+  if (c.texts.size() >= kTextsKept) {
+    auto oldest = c.texts.find(*c.uses.back());
+    SDL_FreeSurface(oldest->second.surface);
+    c.uses.pop_back();
+    c.texts.erase(oldest);
   }
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   SDL_Surface* argb = nullptr;
@@ -75,7 +97,9 @@ SDL_Surface* RenderText(const std::string& text, const Font& f) {
     argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
   }
-  c.texts[key] = argb;
+  auto added = c.texts.emplace(std::move(key), CachedText{argb, {}}).first;
+  c.uses.push_front(&added->first);
+  added->second.use = c.uses.begin();
   return argb;
 }
 
@@ -129,6 +153,17 @@ void TextOut(Surface& s, int x, int y, const std::string& text, const Font& font
       dst[sx] = Rgb565(r, g, b);
     }
   }
+}
+
+void WarmSurface(Surface& s) {
+  constexpr size_t kPagePixels = 4096 / sizeof(uint16_t);
+  volatile uint16_t* px = s.px;
+  for (size_t i = 0; i < std::size(s.px); i += kPagePixels) px[i] = px[i];
+}
+
+void TextInit() {
+  std::lock_guard<std::mutex> lock(gCanvasMutex);
+  FontsReady(Cache());
 }
 
 void TextExtent(const std::string& text, const Font& font, int& width, int& height) {

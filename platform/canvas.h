@@ -23,6 +23,13 @@ void FillRect(Surface& s, int left, int top, int right, int bottom, uint32_t col
 // Draws text with its top-left corner at (x, y), on a transparent background, clipped.
 void TextOut(Surface& s, int x, int y, const std::string& text, const Font& font);
 
+// Writes every memory page of the surface with the pixel it already holds, so that the first
+// frame drawn into it does not wait for the pages to be mapped.
+void WarmSurface(Surface& s);
+
+// Starts the font renderer ahead of the first text; drawing text starts it when this was not done.
+void TextInit();
+
 // Width and height in pixels that TextOut would cover.
 void TextExtent(const std::string& text, const Font& font, int& width, int& height);
 

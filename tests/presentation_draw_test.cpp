@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "kernel/fade.h"
 #include "kernel/main_loop.h"
@@ -148,6 +150,45 @@ TEST(PresentationFill, FillEqualsThePixelByPixelFill) {
     blit_reference::FillRect(*want, l, t, r, b, colour);
   }
   EXPECT_TRUE(std::equal(got->px, got->px + plat::kScreenW * plat::kScreenH, want->px));
+}
+
+// The text cache gives up its least recently drawn texts one by one when it is full: texts drawn
+// all along, texts dropped and rendered again and the warming of a surface leave the same pixels.
+TEST(PresentationText, TextsDrawTheSameWhenTheCacheIsFullAndTheSurfaceWarmed) {
+  struct Case {
+    const char* text;
+    plat::Font font;
+  };
+  const Case cases[] = {
+      {"CREDIT 12345", {"Arial", 12, true, 0x00FFFF}},
+      {"0123456789", {"Times New Roman", 20, false, 0xFFFFFF}},
+      {"WIN 500", {"Tahoma", 9, false, 0x0000FF}},
+      {"BET", {"Courier New", 14, true, 0x00FF00}},
+  };
+  auto draw = [](const Case& c) {
+    auto s = std::make_unique<plat::Surface>();
+    std::fill(std::begin(s->px), std::end(s->px), uint16_t(0x1234));
+    plat::TextOut(*s, 3, 5, c.text, c.font);
+    return s;
+  };
+  std::vector<std::unique_ptr<plat::Surface>> first;
+  for (const Case& c : cases) first.push_back(draw(c));
+  ASSERT_NE(std::count(std::begin(first[0]->px), std::end(first[0]->px), uint16_t(0x1234)),
+            plat::kScreenW * plat::kScreenH)
+      << "no text was drawn";
+  auto scratch = std::make_unique<plat::Surface>();
+  for (int i = 0; i < 5000; ++i) {
+    plat::TextOut(*scratch, 0, 0, "filler " + std::to_string(i), plat::Font{});
+    // The first case stays in use the whole time; the others drop out of the cache.
+    if (i % 100 == 0) EXPECT_TRUE(std::equal(std::begin(first[0]->px), std::end(first[0]->px),
+                                             std::begin(draw(cases[0])->px)));
+  }
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    auto again = draw(cases[k]);
+    plat::WarmSurface(*again);
+    EXPECT_TRUE(std::equal(std::begin(first[k]->px), std::end(first[k]->px), std::begin(again->px)))
+        << cases[k].text;
+  }
 }
 
 TEST(PresentationNumbers, CentredOnTheDigitZeroWidth) {

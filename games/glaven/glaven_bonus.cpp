@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "art/glaven.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
 #include "games/glaven/glaven_super_bonus.h"
@@ -30,12 +31,8 @@ REGISTER_VAR(gGlavenDropVariant);
 
 namespace {
 
-constexpr int32_t kHall = 250, kThrone = 251, kWinPlate = 485, kKnight = 252, kKnightChance = 253,
-                  kCoinBag = 314, kDropPot = 315, kDropBat = 316, kItems = 317, kItemFrames = 8,
-                  kWinFont = 90, kPrizeFont = 357;
-constexpr int32_t kItemPitch = 104;
-constexpr int32_t kSoundStart = 21, kSoundOpen = 22, kSoundNothing = 23, kSoundPrize = 24,
-                  kSoundEmpty = 25;
+using namespace glaven_art;
+constexpr int32_t kItemFrames = 8, kItemPitch = 104;
 constexpr uint32_t kItemGone = 37;   // the tick of an opening on which the item leaves the top
 constexpr uint32_t kStepPeriod = 6;  // the knight moves a step every 6 ticks
 constexpr uint32_t kEndTicks = 101;  // the empty item's screen stands this long before the end
@@ -47,8 +44,8 @@ struct TDrop {
 constexpr TDrop kPrizeDrops[] = {{8, 11, kCoinBag, 100, -160}, {20, 24, kCoinBag, 100, -180}};
 // The spare and the empty item, by drop variant (False, True).
 constexpr TDrop kNothingDrops[2][2] = {
-    {{33, 37, kDropPot, 50, -140}, {48, 54, kDropPot, 50, -135}},
-    {{33, 37, kDropBat, 80, -200}, {48, 54, kDropBat, 88, -225}},
+    {{33, 37, kDropHorseshoe, 50, -140}, {48, 54, kDropHorseshoe, 50, -135}},
+    {{33, 37, kDropOwl, 80, -200}, {48, 54, kDropOwl, 88, -225}},
 };
 
 void Sound(int32_t n) { PlaySound(n, 0, 0, 63); }
@@ -57,7 +54,7 @@ TItemMask Unopened() { return ItemsWhere(gGlavenItemPrize, 0); }
 
 void ResetBonus() {
   LampsOff();
-  Sound(kSoundStart);
+  Sound(kSoundBonusStart);
   for (int32_t i = 0; i < 5; ++i) {
     gGlavenItemPrize[i] = 0;
     gGlavenItemShown[i] = true;
@@ -111,9 +108,9 @@ void DrawKnight(int32_t p) {
 void DrawGlavenBonus() {
   const uint32_t t = gStateTicks;
   const int32_t p = gGlavenPick;
-  DrawImage(kHall, 0, 0);
-  DrawImage(kThrone, 319, 259);
-  DrawImage(kWinPlate, 228, 413);
+  DrawImage(kBonusHall, 0, 0);
+  DrawImage(kBonusChest, 319, 259);
+  DrawImage(kBonusWinPlate, 228, 413);
   DrawNumber(int32_t(MoneyToCredits(gPrize)), kWinFont, 320, 447);
   for (int32_t i = 0; i < 5; ++i) {
     if (!gGlavenItemShown[i]) continue;
@@ -156,7 +153,7 @@ extern "C" void v3102() {
   const uint32_t t = gStateTicks;
   LampsOff();
   Opening(t);
-  if (t == 51) Sound(kSoundOpen);
+  if (t == 51) Sound(kSoundItemOpens);
   if (gGlavenStep == kGlavenPrizeEnd || gGlavenStep == kGlavenChancePrizeEnd) {
     gGlavenStep = RestStep();
     gGlavenItemPrize[gGlavenPick] = PayMultiplier(kGlavenItemMaxPrize);

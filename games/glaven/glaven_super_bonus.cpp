@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "art/glaven.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -31,12 +32,8 @@ REGISTER_VAR(gGlavenSlide);
 
 namespace {
 
-constexpr int32_t kSky = 367, kGround = 368, kClouds = 369, kPath = 370, kBag = 377,
-                  kLadder = 378, kFlag = 383, kTorch = 389, kCart = 397, kWheel = 398,
-                  kPennant = 402, kWalker = 403, kFall = 412, kSign = 426, kClimbFont = 427,
-                  kWinFont = 90, kPiece = 314, kClimber = 254;
-constexpr int32_t kSoundIntro = 26, kSoundTune = 27, kSoundClimb = 28, kSoundFallen = 29,
-                  kSoundPrize = 24;
+using namespace glaven_art;
+constexpr int32_t kPiece = kCoinBag, kClimber = kKnightReach;  // the climber is the bonus's knight
 constexpr uint32_t kClimbTick = 151, kPieceLands = 310, kFallTick = 50;
 
 void Sound(int32_t n) { PlaySound(n, 0, 0, 63); }
@@ -61,7 +58,7 @@ void DrawWalkingGroup(int32_t x) {
   const int32_t wheel = kWheel + TickPhase(4, 6);
   DrawImage(wheel, x - 121, 335 + h);
   DrawImage(wheel, x - 39, 335 + h);
-  if (gGlavenBonusEligible) DrawImage(kPennant, x - 155, 275 + h + b);
+  if (gGlavenBonusEligible) DrawImage(kChancePennant, x - 155, 275 + h + b);
   DrawImage(kWalker + TickPhase(9, 6), x, 238 + g);
 }
 
@@ -73,7 +70,7 @@ void DrawParkedCart(int32_t b) {
   DrawImage(kCart, 200, 285 + b);
   DrawImage(kWheel, 220, 350);
   DrawImage(kWheel, 302, 350);
-  if (gGlavenBonusEligible) DrawImage(kPennant, 186, 290);
+  if (gGlavenBonusEligible) DrawImage(kChancePennant, 186, 290);
 }
 
 // The climb: a piece drops onto the pile, the ladder sways and the bag on the rope comes down
@@ -90,7 +87,7 @@ void DrawClimb(uint32_t t) {
   if (k > 8) k = 0;
   if (k >= 5 && k <= 7) gGlavenSlide += 6;
   if (gGlavenSlide > 0) --gGlavenSlide;
-  DrawImage(kBag, 440, gGlavenSlide - 90);
+  DrawImage(kRopeBag, 440, gGlavenSlide - 90);
   DrawImage(kClimber + k, 330, 126);
 }
 
@@ -107,18 +104,18 @@ void GlavenSuperBonusReset() {
 void DrawGlavenSuperBonus() {
   const uint16_t s = gState;
   const uint32_t t = gStateTicks;
-  DrawImage(kSky, 0, 0);
-  DrawImage(kGround, 0, 246);
+  DrawImage(kLadderSky, 0, 0);
+  DrawImage(kLadderField, 0, 246);
   const int32_t band = TickPhase(640, 2);
   DrawImage(kClouds, band, 159);
   DrawImage(kClouds, band - 640, 159);
   if (s != 3154)
-    for (int32_t k = 0; k < 7; ++k) DrawImage(kPath + k, gGlavenPath[k].x, gGlavenPath[k].y);
+    for (int32_t k = 0; k < 7; ++k) DrawImage(kPathStones + k, gGlavenPath[k].x, gGlavenPath[k].y);
   if (s != 3153) {
-    DrawImage(kBag, 440, -90);
+    DrawImage(kRopeBag, 440, -90);
     DrawImage(kLadder, 208, 0);
   }
-  DrawImage(kFlag + TickPhase(6, 6), 446, 0);
+  DrawImage(kPennant + TickPhase(6, 6), 446, 0);
   DrawImage(kTorch + TickPhase(8, 4), 479, 92);
   DrawNumber(int32_t(MoneyToCredits(gPrize)), kWinFont, 113, 98);
   DrawNumber(gGlavenLadderWin, kWinFont, 113, 49);
@@ -130,7 +127,7 @@ void DrawGlavenSuperBonus() {
   }
   if (s == 3153) DrawClimb(t);
   if (s == 3154 && t / 4 < 14) DrawImage(kFall + int32_t(t / 4), 94, 171);
-  DrawImage(kSign, 21, 269);
+  DrawImage(kLadderSign, 21, 269);
   if (gGlavenLastClimb > 0) {
     int32_t y = 100 + int32_t(std::floor(16 * std::cos(Degrees(4 * uint64_t(gTick)))));
     if (s >= 3152 && s <= 3154) y -= 2 * int32_t(t);
@@ -145,11 +142,11 @@ extern "C" void v3150() {
   if (t == 0) {
     GlavenSuperBonusReset();
     StopAllSounds();
-    Sound(kSoundIntro);
-    Sound(kSoundTune);
+    Sound(kSoundLadderIntro);
+    Sound(kSoundMarch);
   }
   if (t >= 195) {
-    StopSound(kSoundTune);
+    StopSound(kSoundMarch);
     gState = 3151;
   }
 }
@@ -160,7 +157,7 @@ extern "C" void v3151() {
   if (gStateTicks < 11) return;
   uint16_t next = 0;
   if (gBtnStart) {
-    Sound(kSoundTune);
+    Sound(kSoundMarch);
     next = 3152;
   }
   if (gBtnBet) next = 3153;
