@@ -495,19 +495,25 @@ const std::map<std::string, ShapeFn>& Shapes() {
 
 }  // namespace
 
-bool HasShape(const std::string& name) { return Shapes().count(name) > 0; }
+bool HasShape(const std::string& name) {
+  if (Shapes().count(name) > 0) return true;
+  for (const std::string& n : ThemeShapeNames())
+    if (n == name) return true;
+  return false;
+}
 
 void DrawShape(cairo_t* cr, const std::string& name, Rgb main, Rgb accent) {
   auto it = Shapes().find(name);
-  if (it == Shapes().end()) return;
   cairo_save(cr);
-  it->second(cr, main, accent);
+  if (it != Shapes().end()) it->second(cr, main, accent);
+  else DrawThemeShape(cr, name, main, accent);
   cairo_restore(cr);
 }
 
 std::vector<std::string> ShapeNames() {
   std::vector<std::string> names;
   for (auto& [k, v] : Shapes()) names.push_back(k);
+  for (const std::string& n : ThemeShapeNames()) names.push_back(n);
   return names;
 }
 

@@ -54,6 +54,9 @@ class Canvas {
 bool HasShape(const std::string& name);
 void DrawShape(cairo_t* cr, const std::string& name, Rgb main, Rgb accent);
 std::vector<std::string> ShapeNames();
+// The shapes of theme_shapes.cpp; false for another name.
+bool DrawThemeShape(cairo_t* cr, const std::string& name, Rgb main, Rgb accent);
+std::vector<std::string> ThemeShapeNames();
 
 // Helpers shared by the kinds.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
