@@ -66,4 +66,3 @@ void DrawPellarinSides() CAB_SEAM;    // the two pulsing side pictures
 void DrawNubraFlourish() CAB_SEAM;    // the win flourish and the blinking picture
 void DrawKestoWinFlash() CAB_SEAM;
 void DrawKestoRunner() CAB_SEAM;
-void DrawVintorMeterPictures() CAB_SEAM;  // the meter of state 8500

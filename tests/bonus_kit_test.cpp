@@ -44,6 +44,8 @@ TEST_F(BonusKitTest, PaymentsMoveMoneyBetweenWinAndPoolAsEachRuleSays) {
   const Row rows[] = {
       {"m total bets, saved", [] { return PayTotalBets(3); }, 300, 330, 700, true},
       {"m total bets, left unsaved", [] { return PayTotalBetsUnsaved(3); }, 300, 330, 700, false},
+      {"a prize that keeps part of what it takes, saved",
+       [] { PayTotalBetsKeeping(2, 5); return 200u; }, 200, 230, 500, true},
       {"the win alone grows", [] { RaiseWinOnly(50); return 50u; }, 50, 80, 1000, false},
       {"a lost prize leaves the win alone", [] { LowerWinOnly(20); return 20u; }, 20, 10, 1000, false},
       {"a lost prize takes no more than the win", [] { LowerWinOnly(99); return 30u; }, 30, 0, 1000,

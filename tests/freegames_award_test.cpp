@@ -234,7 +234,7 @@ TEST_F(AwardTest, ATriggerWithCellsEntersTheGamesBonusState) {
   };
   const Row rows[] = {{kQuendar, 337, 6600, 127, 6601}, {kPellarin, 101, 5100, 180, 0},
                       {kNubra, 253, 6100, 215, 6100},   {kKesto, 297, 7100, 235, 7101},
-                      {kVintor, 209, 8100, 473, 0}};
+                      {kVintor, 209, 8100, 473, 8101}};
   for (const Row& r : rows) {
     Screen(10, {0, 1, 3});
     Enter(r.game, 14);

@@ -46,7 +46,8 @@ void ForestFloor(cairo_t* cr, const Manifest& m, double w, double h, double y, i
 }
 
 // The floor of a scene from y down: a sand band with dunes, weed and rising bubbles.
-void Floor(cairo_t* cr, const Manifest& m, double w, double h, double y, int seed) {
+// sea: weeds and rising bubbles; otherwise glowing embers over the ground.
+void Floor(cairo_t* cr, const Manifest& m, double w, double h, double y, int seed, bool sea) {
   if (m.theme.motif == "forest") {
     ForestFloor(cr, m, w, h, y, seed);
     return;
@@ -59,6 +60,15 @@ void Floor(cairo_t* cr, const Manifest& m, double w, double h, double y, int see
   cairo_close_path(cr);
   SetLinearSource(cr, 0, y, 0, h, {{0, sand}, {1, Darker(sand, 0.5)}});
   cairo_fill(cr);
+  if (!sea) {
+    for (int i = 0; i < 40; ++i) {
+      const double ex = std::fmod(11.0 + i * 67.0 + seed * 5.0, w), ey = std::fmod(23.0 + i * 89.0, y);
+      Ellipse(cr, ex, ey, 1 + i % 3, 1 + i % 3);
+      SetColour(cr, i % 2 ? m.theme.Get("accent") : m.theme.Get("accent2"), 0.45);
+      cairo_fill(cr);
+    }
+    return;
+  }
   const Rgb weed = Mix(ParseColour("#2e7d32"), m.theme.Get("bg2"), 0.3);
   for (int i = 0; i < 9; ++i) {
     const double x = std::fmod(37.0 + i * 71.0 + seed * 13.0, w), top = y - 60 - 25 * ((i * 7) % 3);
@@ -210,12 +220,12 @@ void Object(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, double
 
 const std::map<std::string, Kind>& SceneKinds() {
   static const std::map<std::string, Kind> kinds = {
-      // scene: floor=Y, objects=x,y,w,h/... closed objects (shape=, colour=), labels=x,y,size,TEXT/...
+      // scene: floor=Y, sea=0 (embers in place of weeds and bubbles), objects=x,y,w,h/... closed objects (shape=, colour=), labels=x,y,size,TEXT/...
       // centred texts, boxes= meter windows as for frame.
       {"scene", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          keyed = false;
          Background(cr, m, it.w, it.h, it.first + f);
-         Floor(cr, m, it.w, it.h, it.Num("floor", it.h * 0.7), it.first);
+         Floor(cr, m, it.w, it.h, it.Num("floor", it.h * 0.7), it.first, it.Opt("sea", "1") == "1");
          for (const auto& g : Groups(it.Opt("objects"))) {
            cairo_save(cr);
            cairo_translate(cr, Field(g, 0), Field(g, 1));

@@ -75,6 +75,12 @@ uint32_t PayTotalBets(int32_t m) {
   return amount;
 }
 
+void PayTotalBetsKeeping(int32_t paid, int32_t taken) {
+  gPrize += TotalBets(paid);
+  gAvPrize -= TotalBets(taken);
+  StoreSaveCounters();
+}
+
 void RaiseWinOnly(uint32_t amount) { gPrize += amount; }
 
 void LowerWinOnly(uint32_t amount) { gPrize -= amount > gPrize ? gPrize : amount; }

@@ -56,6 +56,9 @@ uint32_t TotalBets(int32_t m);
 uint32_t PayTotalBets(int32_t m);
 // The same, left unsaved until the win is taken (the bonuses whose prizes are saved in state 7).
 uint32_t PayTotalBetsUnsaved(int32_t m);
+// A prize of `paid` total bets that takes `taken` total bets from the pool, the difference kept
+// aside where the game holds it (a pot paid later with RaiseWinOnly); saved.
+void PayTotalBetsKeeping(int32_t paid, int32_t taken);
 // The exceptions, each unsaved (their bonuses save where they say):
 void RaiseWinOnly(uint32_t amount);     // the win grows, the pool stays (it was taken before)
 void LowerWinOnly(uint32_t amount);     // a lost prize leaves the win and does not return to the pool

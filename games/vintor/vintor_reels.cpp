@@ -6,6 +6,7 @@
 #include "cycle/spin.h"
 #include "devices/keyboard.h"
 #include "games/reel_screens.h"
+#include "games/vintor/vintor_bonus.h"
 #include "kernel/main_loop.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
@@ -29,7 +30,7 @@ void DrawVintorReels() {
   PlayBigWinSound(33);
   DrawWinLines();
   DrawAnimatedWinLine();
-  if (gState == 8500 && DrawVintorMeterPictures) DrawVintorMeterPictures();
+  if (gState == 8500) DrawVintorMeterPictures();
   DrawImage(vintor_art::kFlames + TickPhase(24, 8), 134, 371);
   DrawImage(vintor_art::kCoin, 362, 381);
   DrawFreeGamesIndicator();
