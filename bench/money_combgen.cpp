@@ -50,4 +50,19 @@ void BM_CombGenSeedsOneCore(benchmark::State& state) {
 }
 BENCHMARK(BM_CombGenSeedsOneCore)->ArgName("lines")->Arg(1)->Arg(13)->Arg(25);
 
+// One core: the class table of one whole line count (1, 13 and 25 lines) from its seeds' wins.
+void BM_CombGenLineTableOneCore(benchmark::State& state) {
+  const int line = int(state.range(0)) - 1;
+  const uint32_t firstSeed = uint32_t(line) * combgen::kSeedsPerLine;
+  std::vector<uint16_t> wins(combgen::kSeedsPerLine);
+  combgen::EvaluateSeeds(firstSeed, 0, combgen::kSeedsPerLine, line, wins.data());
+  auto image = std::make_unique<TCombTable>();
+  for (auto _ : state) {
+    combgen::BuildLineTable(line, firstSeed, wins.data(), combgen::kSeedsPerLine, *image);
+    benchmark::DoNotOptimize(image.get());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * combgen::kSeedsPerLine);
+}
+BENCHMARK(BM_CombGenLineTableOneCore)->ArgName("lines")->Arg(1)->Arg(13)->Arg(25)->Unit(benchmark::kMillisecond);
+
 }  // namespace

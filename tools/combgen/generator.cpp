@@ -73,34 +73,26 @@ void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32
   if (tFirst > count) return;
   const uint32_t tLast = tFirst + (count - tFirst) / kRefreshEvery * kRefreshEvery;
 
-  // The first kSeedsPerPrize positions of every prize value among the seeds the last refresh sees.
-  std::vector<uint32_t> kept(kMaxPrize + 1, 0), first(kMaxPrize + 1, 0);
+  // The first kSeedsPerPrize positions of every prize value among the seeds the last refresh
+  // sees, in one pass: each value gets a block of kSeedsPerPrize places when it first occurs.
+  std::vector<uint32_t> kept(kMaxPrize + 1, 0), block(kMaxPrize + 1, 0);
+  std::vector<uint32_t> positions;
+  uint32_t blocks = 0;
   for (uint32_t i = 0; i < tLast; ++i) {
-    uint32_t p = prizes[i];
+    const uint32_t p = prizes[i];
     if (p > uint32_t(kMaxPrize)) continue;
-    if (kept[p] == 0) first[p] = i;
-    if (kept[p] < kSeedsPerPrize) ++kept[p];
+    const uint32_t k = kept[p];
+    if (k >= kSeedsPerPrize) continue;
+    if (k == 0) {
+      block[p] = blocks++ * kSeedsPerPrize;
+      positions.resize(size_t(blocks) * kSeedsPerPrize);
+    }
+    positions[block[p] + k] = i;
+    kept[p] = k + 1;
   }
   std::vector<PrizeEntry> entries;
-  std::vector<int> entryOf(kMaxPrize + 1, -1);
-  uint32_t stored = 0;
-  for (int p = 0; p <= kMaxPrize; ++p) {
-    if (kept[p] == 0) continue;
-    entryOf[p] = int(entries.size());
-    entries.push_back({uint32_t(p), first[p], kept[p], stored});
-    stored += kept[p];
-  }
-  std::vector<uint32_t> positions(stored);
-  {
-    std::vector<uint32_t> filled(entries.size(), 0);
-    for (uint32_t i = 0; i < tLast; ++i) {
-      uint32_t p = prizes[i];
-      if (p > uint32_t(kMaxPrize)) continue;
-      PrizeEntry& e = entries[entryOf[p]];
-      uint32_t& f = filled[entryOf[p]];
-      if (f < e.n) positions[e.offset + f++] = i;
-    }
-  }
+  for (int p = 0; p <= kMaxPrize; ++p)
+    if (kept[p] != 0) entries.push_back({uint32_t(p), positions[block[p]], kept[p], block[p]});
   if (list) {
     list->line = line;
     list->prizes.clear();
@@ -124,7 +116,13 @@ void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32
   bool headerFinal[kCombLevels] = {};
   uint32_t entriesFinal[kCombLevels] = {};
   std::vector<uint32_t> seen(entries.size());  // positions before the refresh, per entry
-  for (size_t j = 0; j < entries.size(); ++j) seen[j] = entries[j].n;
+  // The position of each entry's last seen seed (0 once none is seen), kept side by side so that
+  // a refresh reads them in order.
+  std::vector<uint32_t> tail(entries.size());
+  for (size_t j = 0; j < entries.size(); ++j) {
+    seen[j] = entries[j].n;
+    tail[j] = positions[entries[j].offset + seen[j] - 1];
+  }
   std::vector<int> present;
   std::vector<uint32_t> values;
   std::vector<int> bounds(entries.size() + 1);
@@ -151,7 +149,10 @@ void BuildLineTable(int line, uint32_t firstSeed, const uint16_t* prizes, uint32
     for (size_t j = 0; j < entries.size(); ++j) {
       const PrizeEntry& e = entries[j];
       if (e.first >= t) continue;
-      while (seen[j] > 0 && positions[e.offset + seen[j] - 1] >= t) --seen[j];
+      while (tail[j] >= t) {
+        --seen[j];
+        tail[j] = seen[j] > 0 ? positions[e.offset + seen[j] - 1] : 0;
+      }
       present.push_back(int(j));
       values.push_back(e.value);
     }
