@@ -9,6 +9,8 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
+#include "art/kesto.h"
+
 namespace {
 
 constexpr int32_t kPanels[3][2] = {{91, 92}, {93, 94}, {95, 96}};
@@ -19,12 +21,12 @@ void DrawKestoDouble() {
   PlayDoubleUpCues(9, 10, 11);
   DrawLineModePanels(kPanels, 593);
   DrawCycled(176, 268, 7, 7, 16);
-  DrawImage(195, 41, 128);
-  DrawImage(14, 41, 389);
-  DrawImage(13, 41, 0);
-  DrawImage(196, 41, 369);
-  DrawImage(197, 34, 128);
-  DrawImage(194, 218, 75);
+  DrawImage(kesto_art::kCardTable, 41, 128);
+  DrawImage(kesto_art::kBottomFrame, 41, 389);
+  DrawImage(kesto_art::kTopFrame, 41, 0);
+  DrawImage(kesto_art::kReelRim, 41, 369);
+  DrawImage(kesto_art::kSeparator, 34, 128);
+  DrawImage(kesto_art::kMeter, 218, 75);
   const TDoubleMeters& m = DoubleMeters[kKesto];
   if (gCountingUp) {
     DrawDoubleMeters(m, {gShownWin, gShownCredit, gCountRest});
@@ -36,6 +38,6 @@ void DrawKestoDouble() {
   DrawKestoRunner();
   DrawDoubleCards(CardLayouts[kKesto]);
   if (gStatusMsg != kStatusWinShown) DrawStatusBar(394, 15, 200, 164, 499, 445, 459, 445);
-  DrawImage(188, 414, 420);
+  DrawImage(kesto_art::kWinCaption, 414, 420);
   DrawNumber(int32_t(MoneyToCredits(gPrize)), 15, m.win.x, m.win.y);
 }

@@ -5,6 +5,7 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
+#include "art/nubra.h"
 namespace {
 
 constexpr TDoubleCaption kCaptions[] = {
@@ -16,13 +17,13 @@ constexpr TDoubleCaption kCaptions[] = {
 
 void DrawNubraDouble() {
   PlayDoubleUpCues(9, 10, 11);
-  DrawImage(222, 0, 0);
+  DrawImage(nubra_art::kCardTable, 0, 0);
   DrawNumber(gDoubleRound, 279, 397, 84);
   DrawDoubleCards(CardLayouts[kNubra]);
-  if (DoubleChoiceShown()) DrawImage(223, 114 * gDoubleChoice + 50, 263);
-  DrawImage(169, 461, 385);
+  if (DoubleChoiceShown()) DrawImage(nubra_art::kYourCard, 114 * gDoubleChoice + 50, 263);
+  DrawImage(nubra_art::kWinCaption, 461, 385);
   DrawDoubleMeters(DoubleMeters[kNubra], DoubleMeterValues());
   DrawDoubleCaption(kCaptions, false);
-  DrawImage(224, 36, 385);
+  DrawImage(nubra_art::kCreditValuePlate, 36, 385);
   DrawDenomination(146, 38, 388);
 }

@@ -6,6 +6,7 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
+#include "art/pellarin.h"
 namespace {
 
 constexpr int32_t kBand = 342;
@@ -17,10 +18,10 @@ constexpr TDoubleCaption kCaptions[] = {
 }  // namespace
 
 void DrawPellarinDouble() {
-  DrawImage(154, 0, 0);
-  DrawImage(15, 0, 368);
+  DrawImage(pellarin_art::kCardTable, 0, 0);
+  DrawImage(pellarin_art::kBottomFrame, 0, 368);
   PlayDoubleUpCues(9, 10, 11);
-  DrawImage(385, 12, 436);
+  DrawImage(pellarin_art::kMoneyPlate, 12, 436);
   DrawDenomination(146, 142, 412);
   DrawDoubleMeters(DoubleMeters[kPellarin], DoubleMeterValues());
   // Two bands scroll a pixel per tick, the lower one to the left, the upper one to the right.

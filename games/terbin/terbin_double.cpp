@@ -6,6 +6,8 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
+#include "art/terbin.h"
+
 namespace {
 
 constexpr int32_t kPanels[3][2] = {{31, 30}, {31, 32}, {33, 34}};
@@ -24,18 +26,18 @@ constexpr TResultPicture kResults[] = {
 void DrawTerbinDouble() {
   PlayDoubleUpCues(14, 15, 16);
   FillReelWindow();  // the reel window of the reel screen, black
-  DrawImage(29, 41, 366);
-  DrawImage(28, 41, 0);
+  DrawImage(terbin_art::kBottomFrame, 41, 366);
+  DrawImage(terbin_art::kTopFrame, 41, 0);
   DrawTerbinFigure();
-  DrawImage(178 + TickPhase(2, 16), 272, 368);
+  DrawImage(terbin_art::kSun + TickPhase(2, 16), 272, 368);
   DrawLineModePanels(kPanels, 602);
-  DrawImage(373, 37, 107);
+  DrawImage(terbin_art::kCardTable, 37, 107);
   DrawDoubleCards(CardLayouts[kTerbin]);
   if (gStateTicks > kResultFrom)
     for (const TResultPicture& r : kResults)
       if (r.state == gState) DrawImage(r.image, r.at.x, r.at.y);
   DrawImage(133, 384, 432);
   DrawDoubleMeters(DoubleMeters[kTerbin], DoubleMeterValues());
-  DrawImage(155, 9, 392);
+  DrawImage(terbin_art::kCreditValuePlate, 9, 392);
   DrawImage(TerbinDenominationSprite(), 12, 398);
 }

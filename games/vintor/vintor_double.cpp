@@ -6,6 +6,7 @@
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
+#include "art/vintor.h"
 namespace {
 
 constexpr TDoubleCaption kCaptions[] = {
@@ -18,18 +19,18 @@ constexpr TDoubleCaption kCaptions[] = {
 void DrawVintorDouble() {
   PlayDoubleUpCues(9, 10, 11);
   if (gState == 56 && gStateTicks == 2) PlaySound(32, 0, 0, 63);
-  DrawImage(241, 0, 0);
-  DrawImage(173 + TickPhase(13, 16), 0, 386);
-  DrawImage(172, 87, 381);
-  DrawImage(148 + TickPhase(24, 8), 134, 371);
-  DrawImage(186, 362, 381);
+  DrawImage(vintor_art::kCardTable, 0, 0);
+  DrawImage(vintor_art::kFire + TickPhase(13, 16), 0, 386);
+  DrawImage(vintor_art::kSeven, 87, 381);
+  DrawImage(vintor_art::kFlames + TickPhase(24, 8), 134, 371);
+  DrawImage(vintor_art::kCoin, 362, 381);
   DrawDoubleCaption(kCaptions, false);
   DrawNumber(gDoubleRound, 126, 397, 82);
   DrawDoubleCards(CardLayouts[kVintor]);
-  if (DoubleChoiceShown()) DrawImage(104, 114 * gDoubleChoice + 50, 274);
-  DrawImage(142, 447, 416);
-  DrawImage(474, 106, 25);
+  if (DoubleChoiceShown()) DrawImage(vintor_art::kYourCard, 114 * gDoubleChoice + 50, 274);
+  DrawImage(vintor_art::kWinCaption, 447, 416);
+  DrawImage(vintor_art::kWinMeter, 106, 25);
   DrawDoubleMeters(DoubleMeters[kVintor], DoubleMeterValues());
-  DrawImage(105, 56, 421);
+  DrawImage(vintor_art::kCreditValuePlate, 56, 421);
   DrawDenomination(92, 69, 430);
 }
