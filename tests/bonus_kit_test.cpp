@@ -114,6 +114,35 @@ TEST_F(BonusKitTest, StartDrawsAnItemAndADrawOnAnOpenedItemChoosesNothing) {
   }
 }
 
+// START decides over the lines here: the later line wins among lines, START over them all
+// with its own draw; without START no draw is made.
+TEST_F(BonusKitTest, PickWhereStartDecidesOverTheLines) {
+  RandSeed = 4242;
+  const uint32_t seed = RandSeed;
+  const int32_t drawn = int32_t(Random(5));
+  struct Row {
+    const char* what;
+    bool line[5], start;
+    int32_t pick;
+  };
+  const Row rows[] = {
+      {"no button", {}, false, -1},
+      {"LINE2", {false, true, false, false, false}, false, 1},
+      {"LINE1 and LINE4: the later", {true, false, false, true, false}, false, 3},
+      {"START alone", {}, true, drawn},
+      {"LINE2, LINE5 and START: START", {false, true, false, false, true}, true, drawn},
+  };
+  for (const Row& r : rows) {
+    ClearButtons();
+    bool* lines[5] = {&gBtnLine1, &gBtnLine2, &gBtnLine3, &gBtnLine4, &gBtnLine5};
+    for (int i = 0; i < 5; ++i) *lines[i] = r.line[i];
+    gBtnStart = r.start;
+    RandSeed = seed;
+    EXPECT_EQ(PickOf5StartFirst(), r.pick) << r.what;
+    EXPECT_EQ(RandSeed != seed, r.start) << r.what << ": a draw only for START";
+  }
+}
+
 TEST_F(BonusKitTest, ThePickLampsLightTheClosedItemsAndStart) {
   gLampBet = gLampPay = true;
   LampsForPick(ItemsWhere(std::array<int32_t, 5>{0, 6, 0, 6, 0}, 0), true);

@@ -59,6 +59,22 @@ class BonusTickTest : public cycle_support::DrawnCabinetTest {
     ++ticks;
   }
   bool Noted(const Event& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
+  void StepUntil(uint16_t state, int limit = 3000) {
+    for (int i = 0; i < limit && gState != state; ++i) Step();
+    ASSERT_EQ(gState, state);
+  }
+  // The tick of the nth event `what`, -1 when there is none.
+  int64_t At(const std::string& what, size_t nth = 0) const {
+    for (const Event& e : events)
+      if (e.what == what && nth-- == 0) return int64_t(e.tick);
+    return -1;
+  }
+  std::vector<uint16_t> StatesEntered() const {
+    std::vector<uint16_t> s;
+    for (const Event& e : events)
+      if (e.what.rfind("state ", 0) == 0) s.push_back(uint16_t(std::stoi(e.what.substr(6))));
+    return s;
+  }
 
   uint32_t ticks = 0;
   std::vector<Event> events;

@@ -323,8 +323,8 @@ TEST_F(RoundTest, LongRandomRunKeepsTheMoneyConsistent) {
           << " in " << gIn << " out " << gOut << " bills " << bills << " keyin " << gKeyIn << " key " << gLastKey;
     }
     // Play out: the pending win is paid into the credit and gOut; a bonus game still running is
-    // played on with START, which picks for the player.
-    for (int t = 0; t < 5000 && gState != 0; ++t) {
+    // played on with START, which picks for the player (a race bonus may run several races).
+    for (int t = 0; t < 40000 && gState != 0; ++t) {
       gLastKey = gState == 6 || (gState >= 1000 && t % 2 == 0) ? kEnter : 0;
       SimulatedCabinet().service = gState == 19 && gStateTicks > 40;
       const uint16_t before = gState;

@@ -232,7 +232,7 @@ TEST_F(AwardTest, ATriggerWithCellsEntersTheGamesBonusState) {
     int32_t lastFrame;
     uint16_t after;  // built: the state the bonus's first tick leaves it in; 0 not built yet
   };
-  const Row rows[] = {{kQuendar, 337, 6600, 127, 6601}, {kPellarin, 101, 5100, 180, 0},
+  const Row rows[] = {{kQuendar, 337, 6600, 127, 6601}, {kPellarin, 101, 5100, 180, 5101},
                       {kNubra, 253, 6100, 215, 6100},   {kKesto, 297, 7100, 235, 7101},
                       {kVintor, 209, 8100, 473, 8101}};
   for (const Row& r : rows) {

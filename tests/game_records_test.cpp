@@ -92,7 +92,7 @@ std::set<int> StatesNamedInTheCode() {
 
 // The states the machine can reach but whose procedures are not built yet: the first states of
 // the games' own bonus games and VINTOR's meter step. Shrinks to empty.
-const std::set<int> kStillToBeBuilt = {5100, 5200, 8000};
+const std::set<int> kStillToBeBuilt = {8000};
 
 TEST(ReachableStates, EveryStateHasItsProcedureOrIsStillToBeBuilt) {
   std::set<int> missing;

@@ -16,6 +16,7 @@
 #include "platform/mixer.h"
 #include "presentation/resources.h"
 #include "presentation/sound.h"
+#include "tests/bonus_tick_support.h"
 #include "tests/cycle_support.h"
 #include "tests/picture_probe.h"
 
@@ -25,49 +26,20 @@ namespace {
 
 using cycle_support::ReadStore;
 constexpr uint16_t kEnter = 13;
-constexpr uint32_t kTotalBet = 10;  // money units: 2 credits a line on 5 lines, 1 a credit
+using bonus_tick_support::kTotalBet;
 
-class LumoBonusTest : public cycle_support::DrawnCabinetTest {
+// The sounds noted: all but the spin sounds 13 to 19 of the reel screen.
+std::vector<int32_t> LumoNotedSounds() {
+  std::vector<int32_t> s;
+  for (int32_t i = 0; i < 40; ++i)
+    if (i < 13 || i > 19) s.push_back(i);
+  return s;
+}
+
+class LumoBonusTest : public bonus_tick_support::BonusTickTest {
  protected:
-  void SetUp() override {
-    DrawnCabinetTest::SetUp();
-    gIn = 1000000;
-    gCredit = 500;
-    gPrize = 30;  // the spin's win before the bonus
-    gBet = 2;
-    gLines = 5;
-    gTotalBet = 10;
-    StoreSaveCounters();
-  }
-  // The trigger's SetState(1100): the bonus runs from this tick.
-  void Enter(uint16_t state, uint32_t pool) {
-    gAvPrize = pool;
-    gState = gPrevState = state;
-    gStateTicks = 0;
-  }
-
-  struct Event {
-    uint32_t tick;
-    std::string what;
-    bool operator==(const Event&) const = default;
-  };
-  // One tick, noting the state entered, the sounds started and the saves of the win.
-  void Step() {
-    const uint16_t before = gState;
-    const uint32_t saved = ReadStore().prize;
-    ASSERT_EQ(Tick(), "");
-    for (int32_t s = 0; s < 40; ++s)
-      if (plat::TheMixer().PlayingCopies(s) > 0 && (s < 13 || s > 19))
-        events.push_back({ticks, "sound " + std::to_string(s)});
-    StopAllSounds();
-    if (ReadStore().prize != saved) events.push_back({ticks, "saved " + std::to_string(ReadStore().prize)});
-    if (gState != before) events.push_back({ticks, "state " + std::to_string(gState)});
-    ++ticks;
-  }
-  void StepUntil(uint16_t state, int limit = 3000) {
-    for (int i = 0; i < limit && gState != state; ++i) Step();
-    ASSERT_EQ(gState, state);
-  }
+  LumoBonusTest() : BonusTickTest(1, LumoNotedSounds()) {}
+  static void Enter(uint16_t state, uint32_t pool) { EnterState(state, pool); }
   // In the walk: START, and the ticks until the step ends and the juggler climbs or falls.
   void Climb() {
     StepUntil(1101);
@@ -75,15 +47,6 @@ class LumoBonusTest : public cycle_support::DrawnCabinetTest {
     Press(kEnter);
     for (int i = 0; i < 80 && gState == 1101; ++i) Step();
   }
-  std::vector<uint16_t> StatesEntered() const {
-    std::vector<uint16_t> s;
-    for (const Event& e : events)
-      if (e.what.rfind("state ", 0) == 0) s.push_back(uint16_t(std::stoi(e.what.substr(6))));
-    return s;
-  }
-
-  uint32_t ticks = 0;
-  std::vector<Event> events;
 };
 
 // The pool at the first climb: below two total bets the juggler falls with nothing paid or saved;
@@ -145,11 +108,7 @@ TEST_F(LumoBonusTest, AClimbThenAFallRunToStateEleven) {
   Climb();
   StepUntil(6);  // state 11 returns to the win display in its tick
   EXPECT_EQ(StatesEntered(), (std::vector<uint16_t>{1101, 1102, 1103, 1101, 1104, 1105, 1106, 6}));
-  auto at = [&](const std::string& what) {
-    for (const Event& e : events)
-      if (e.what == what) return int64_t(e.tick);
-    return int64_t(-1);
-  };
+  auto at = [&](const std::string& what) { return At(what); };
   EXPECT_EQ(at("sound 9"), 0) << "the music from the bonus's first tick";
   EXPECT_EQ(at("sound 10"), int64_t(prizeTick));
   EXPECT_EQ(at("saved 50"), int64_t(prizeTick)) << "the win with the prize of 2 total bets";

@@ -815,6 +815,7 @@ bool RenderItem(const Manifest& m, const Item& it, int frame, plat::Picture& out
   auto k = Kinds().find(it.kind);
   const Kind* kind = k != Kinds().end() ? &k->second : FindSceneKind(it.kind);
   if (!kind) kind = FindFigureKind(it.kind);
+  if (!kind) kind = FindTreasureKind(it.kind);
   if (!kind) kind = FindBoardKind(it.kind);
   if (!kind) kind = FindCastleKind(it.kind);
   if (!kind) {

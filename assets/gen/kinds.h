@@ -17,6 +17,9 @@ const Kind* FindSceneKind(const std::string& name);
 // The kinds of the scenes with figures (figures.cpp): sky bands, stages, a juggler in parts,
 // thrown fruit, birds, a climbing wall, a swinging pointer; null for another name.
 const Kind* FindFigureKind(const std::string& name);
+// The kinds of the treasure-vault screens (treasure.cpp): the vault wall, niches, doors, a trap,
+// an empty niche, level markers and coins; null for another name.
+const Kind* FindTreasureKind(const std::string& name);
 // The kinds of the bonus boards (boards.cpp): lamp boards and race tracks; null for another name.
 const Kind* FindBoardKind(const std::string& name);
 // The kinds of GLAVEN's bonus screens (castle.cpp): the hall, the ladder field, the knight in his

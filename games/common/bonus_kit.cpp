@@ -8,6 +8,7 @@
 #include "kernel/main_loop.h"
 #include "kernel/store.h"
 #include "money/counters.h"
+#include "money/random.h"
 #include "presentation/countup.h"
 #include "presentation/draw.h"
 
@@ -32,6 +33,15 @@ TItemMask ItemsWhere(std::span<const int32_t> values, int32_t closed) {
 int32_t PickOf5(TItemMask open) {
   const uint8_t c = ChoiceOf5();
   return c < 5 && (open >> c & 1u) ? int32_t(c) : -1;
+}
+
+int32_t PickOf5StartFirst() {
+  int32_t result = -1;
+  const bool lines[5] = {gBtnLine1, gBtnLine2, gBtnLine3, gBtnLine4, gBtnLine5};
+  for (int32_t i = 0; i < 5; ++i)
+    if (lines[i]) result = i;
+  if (gBtnStart) result = int32_t(Random(5));
+  return result;
 }
 
 void LampsForPick(TItemMask open, bool start) {

@@ -31,6 +31,10 @@ int32_t PickOf5(TItemMask open);
 // The lamps of a pick of five: all off, then the LINE lamp of every item in `open`, and START
 // with them when `start`.
 void LampsForPick(TItemMask open, bool start);
+// One of five where START decides over the lines: LINE1..LINE5 give 0..4, a later one in that
+// order overriding an earlier one, and START overrides them all with Random(5); -1 none. The
+// draw is made only when START is pressed.
+int32_t PickOf5StartFirst();
 // One of two: ChoiceOf2 (LINE1 left 0, LINE5 right 1, START a random side); -1 none.
 int32_t PickOf2();
 
