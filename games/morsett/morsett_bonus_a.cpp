@@ -27,8 +27,8 @@ static const bool kMorsettBonusALimits = [] {
 
 namespace {
 
-constexpr int32_t kSoundStart = 17, kSoundChoice = 19;
-constexpr int32_t kItemClosed = 200, kItemOpening = 14;
+constexpr int32_t kSoundStart = morsett_art::kChestStartSound, kSoundChoice = morsett_art::kChoiceSound;
+constexpr int32_t kItemClosed = morsett_art::kChosenChest, kItemOpening = 14;
 constexpr int32_t kFrameTicks = 6;
 constexpr uint32_t kPayTick = 80, kTurnEnd = 121, kLossEnd = 161, kSuperEnd = 101;
 constexpr int32_t kSuperPool = 30;  // whole total bets in the pool that open the super outcome

@@ -27,7 +27,8 @@ static const bool kMorsettBonusBLimits = [] {
 
 namespace {
 
-constexpr int32_t kSoundStart = 27, kSoundPay = 28, kSoundOpen = 29, kSoundChoose = 30;
+constexpr int32_t kSoundStart = morsett_art::kLeafStartSound, kSoundPay = morsett_art::kPaySound,
+                  kSoundOpen = morsett_art::kLeafOpenSound, kSoundChoose = morsett_art::kChooseSound;
 constexpr uint32_t kPayTick = 50, kStageEnd = 121;
 
 bool ShowsLid(int32_t reel) { return RowOfSymbol(reel, kMorsettLidSymbol) != kNoReel; }

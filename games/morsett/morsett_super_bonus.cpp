@@ -22,7 +22,8 @@ static const bool kMorsettSuperLimits = [] {
 
 namespace {
 
-constexpr int32_t kSoundStart = 33, kSoundSuccess = 34, kSoundFailure = 35;
+constexpr int32_t kSoundStart = morsett_art::kSuperStartSound, kSoundSuccess = morsett_art::kSuccessSound,
+                  kSoundFailure = morsett_art::kFailureSound;
 constexpr int32_t kSideX[2] = {67, 352};   // the side animation
 constexpr int32_t kStackX[2] = {90, 375};  // the success column, the failure's last animation
 constexpr int32_t kStackFirst[2] = {367, 387};

@@ -55,9 +55,11 @@ constexpr std::array<TTerbinItemFrame, kTerbinItemFrames> MakeItemFrames() {
   return out;
 }
 
-constexpr int32_t kSoundTune = 10, kSoundEntrance = 11, kSoundOpen = 12, kSoundEmpty = 13;
-constexpr int32_t kPlatePrize = 351, kPlateFactor = 352, kFontPrize = 353, kFontFactor = 363;
-constexpr int32_t kMeterFont = 93;
+constexpr int32_t kSoundTune = terbin_art::kBonusTuneSound, kSoundEntrance = terbin_art::kEntranceSound,
+                  kSoundOpen = terbin_art::kOpenSound, kSoundEmpty = terbin_art::kEmptySound;
+constexpr int32_t kPlatePrize = terbin_art::kPrizePlate, kPlateFactor = terbin_art::kFactorPlate,
+                  kFontPrize = terbin_art::kPrizeFont, kFontFactor = terbin_art::kFactorFont;
+constexpr int32_t kMeterFont = terbin_art::kMeterFont;
 
 void Play(int32_t sound) { PlaySound(sound, 0, 0, 63); }
 
