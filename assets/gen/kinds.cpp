@@ -509,6 +509,15 @@ const std::map<std::string, Kind>& Kinds() {
              CentredText(cr, small, cx, y + 22, FitText(cr, small, lw - 4, 10), m.theme.Get("text"),
                          m.theme.Get("dark"), 0);
          }
+         // window=x,y,w,h: a see-through niche where a figure drawn before the strip shows.
+         double win[4];
+         if (Numbers(it.Opt("window"), win, 4)) {
+           keyed = true;
+           cairo_rectangle(cr, win[0], win[1], win[2], win[3]);
+           cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+           cairo_fill(cr);
+           cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+         }
        }},
       {"marker", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          keyed = true;
@@ -537,6 +546,15 @@ const std::map<std::string, Kind>& Kinds() {
        }},
       {"sprite", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
          keyed = true;
+         // backdrop=1: opaque on the theme's background, for a figure in a niche nothing repaints.
+         if (it.Opt("backdrop") == "1") {
+           keyed = false;
+           Background(cr, m, it.w, it.h, 7);
+           cairo_rectangle(cr, 0.5, 0.5, it.w - 1, it.h - 1);
+           SetColour(cr, m.theme.Get("edge"));
+           cairo_set_line_width(cr, 1);
+           cairo_stroke(cr);
+         }
          const std::string anim = it.Opt("anim", "pulse");
          const double t = n > 1 ? double(f) / n : 0;
          double scale = 0.9, rot = 0, dy = 0, alpha = 1;

@@ -7,8 +7,6 @@
 #include "presentation/sound.h"
 
 #include "art/terbin.h"
-// The figure beside the meters, one digit per frame.
-inline constexpr char TerbinFigureFrames[] = "1234443256666666766556611111112344432556666766111111";
 
 namespace {
 
@@ -30,7 +28,7 @@ void DrawTerbinDouble() {
   FillReelWindow();  // the reel window of the reel screen, black
   DrawImage(terbin_art::kBottomFrame, 41, 366);
   DrawImage(terbin_art::kTopFrame, 41, 0);
-  DrawImage(terbin_art::kCreditValuePlate + (TerbinFigureFrames[TickPhase(52, 16)] - '0'), 0, 370);
+  DrawTerbinFigure();
   DrawImage(terbin_art::kSun + TickPhase(2, 16), 272, 368);
   DrawLineModePanels(kPanels, 602);
   DrawImage(terbin_art::kCardTable, 37, 107);
