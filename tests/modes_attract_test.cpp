@@ -127,6 +127,7 @@ TEST_F(AttractTest, TerbinAndLumoShowANewScreenFromTickThree) {
     SCOPED_TRACE(kGames[game].title);
     SetUp();
     gGame = game;
+    gTick = 100;  // clear of the ticks on which LUMO's scenery draws from the generator
     Frame();
     Frame();
     for (int32_t i = 0; i < 9; ++i) gWinLineX[i] = gWinLineY[i] = 0;

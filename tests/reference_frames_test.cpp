@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing_support::LinkRunDataFiles;
 using testing_support::ReadFile;
 using testing_support::RunDir;
 using testing_support::TempDir;
@@ -81,11 +82,7 @@ TEST(ReferenceFrames, EveryGameAndScreenDrawsItsReferenceFrame) {
     for (const Screen& s : kScreens) {
       if (std::string(s.name) == "menu" && g > 0) continue;  // the menu is the same for all
       TempDir dir;
-      for (const auto& e : std::filesystem::directory_iterator(RunDir())) {
-        const std::string name = e.path().filename().string();
-        if (name == "stndres.res" || name == "stndres.dat" || e.path().extension() == ".vpk")
-          std::filesystem::create_symlink(e.path(), name);
-      }
+      LinkRunDataFiles();
       WriteFile("commands.txt", "set gGame " + std::to_string(g) + "\nload\ntick 50\n" + s.commands +
                                     "shot frame.png\nquit\n");
       const std::string cmd = "'" + RunDir() + "/cabsim' < commands.txt > out.txt 2>&1";

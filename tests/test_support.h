@@ -56,6 +56,16 @@ inline std::string RunDir() {
 #endif
 }
 
+// The run folder's data files (the combination table, the common pictures, the game packs),
+// linked into the current directory, for a program run there.
+inline void LinkRunDataFiles() {
+  for (const auto& e : std::filesystem::directory_iterator(RunDir())) {
+    const std::string name = e.path().filename().string();
+    if (name == "stndres.res" || name == "stndres.dat" || e.path().extension() == ".vpk")
+      std::filesystem::create_symlink(e.path(), name);
+  }
+}
+
 // A headless backend installed for the test's lifetime.
 class HeadlessScope {
  public:

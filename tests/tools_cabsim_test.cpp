@@ -11,19 +11,12 @@
 
 namespace {
 
+using testing_support::LinkRunDataFiles;
 using testing_support::ReadFile;
 using testing_support::RunDir;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
-// The run folder's data files, linked into the current directory.
-void LinkDataFiles() {
-  for (const auto& e : std::filesystem::directory_iterator(RunDir())) {
-    const std::string name = e.path().filename().string();
-    if (name == "stndres.res" || name == "stndres.dat" || e.path().extension() == ".vpk")
-      std::filesystem::create_symlink(e.path(), name);
-  }
-}
 
 struct CabsimRun {
   int status;
@@ -40,7 +33,7 @@ CabsimRun Cabsim(const std::string& commands) {
 
 TEST(Cabsim, ADamagedPackLoadedFromTheRunnerStopsAsTheCabinetDoes) {
   TempDir dir;
-  LinkDataFiles();
+  LinkRunDataFiles();
   std::filesystem::remove("lumo.vpk");
   WriteFile("lumo.vpk", std::string(100, 'x'));
   const CabsimRun r = Cabsim("get gState\nset gGame 1\nload\nget gGame\ntick 3\nget gTick\nquit\n");
@@ -65,7 +58,7 @@ TEST(Cabsim, AStopWhileStartingIsReportedBeforeTheFirstCommand) {
 
 TEST(Cabsim, AnUnknownCommandListsEveryCommandAndTheRunGoesOn) {
   TempDir dir;
-  LinkDataFiles();
+  LinkRunDataFiles();
   const CabsimRun r = Cabsim("frobnicate 3\nget gState\nquit\n");
   EXPECT_EQ(r.status, 0) << r.out;
   const std::string first = r.out.substr(0, r.out.find('\n'));

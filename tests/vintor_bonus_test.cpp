@@ -365,6 +365,7 @@ TEST_F(VintorTest, TheFinalPaysTheWholePoolToTheLastUnitAndItCountsUpExactly) {
   for (int n = 0; n < 20000 && gCountingUp; ++n) Tick();
   EXPECT_FALSE(gCountingUp);
   EXPECT_EQ(gCredit, 5000u + 1237u);
+  EXPECT_EQ(gShownCredit, gCredit) << "the last, short step reaches the credit";
   EXPECT_EQ(gPrize, 0u);
   gCountingUp = false;
 }

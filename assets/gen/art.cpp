@@ -495,6 +495,10 @@ const std::map<std::string, ShapeFn>& Shapes() {
 
 }  // namespace
 
+void ShapeCircle(cairo_t* cr, double x, double y, double r) { Circle(cr, x, y, r); }
+void ShapeStroke(cairo_t* cr, Rgb c, double width) { Stroke(cr, c, width); }
+void ShapeShine(cairo_t* cr, double x, double y, double rx, double ry) { Shine(cr, x, y, rx, ry); }
+
 bool HasShape(const std::string& name) {
   if (Shapes().count(name) > 0) return true;
   for (const std::string& n : ThemeShapeNames())

@@ -54,6 +54,11 @@ class Canvas {
 bool HasShape(const std::string& name);
 void DrawShape(cairo_t* cr, const std::string& name, Rgb main, Rgb accent);
 std::vector<std::string> ShapeNames();
+// The shape library's pens, for the shapes drawn elsewhere: a circle as a new sub-path, a round
+// stroke of the path, and a white shine spot.
+void ShapeCircle(cairo_t* cr, double x, double y, double r);
+void ShapeStroke(cairo_t* cr, Rgb c, double width);
+void ShapeShine(cairo_t* cr, double x, double y, double rx, double ry);
 // The shapes of theme_shapes.cpp; false for another name.
 bool DrawThemeShape(cairo_t* cr, const std::string& name, Rgb main, Rgb accent);
 std::vector<std::string> ThemeShapeNames();

@@ -237,7 +237,7 @@ void Stage(cairo_t* cr, const Manifest& m, const Item& it, int, int, bool& keyed
 
 // The juggler, drawn in screen places; each part is one picture whose position is given by
 // at=x,y. The parts: body (5 frames of the sway), head, eyes (half shut, shut), mouth (round,
-// wide), hands (open, then closing on the fruit).
+// wide), hands (open, then closing on the fruit); eyes take look=1 for pupils that go round.
 void JugglerBody(cairo_t* cr, const Manifest& m, int f, bool reach = false) {
   const Rgb suit = m.theme.Get("accent2"), trim = m.theme.Get("accent");
   const double sway[5] = {0, 1, 2, 1, 0}, hand[5] = {0, -3, -5, -3, 0};
@@ -301,9 +301,14 @@ void JugglerHead(cairo_t* cr, const Manifest& m) {
   cairo_stroke(cr);
 }
 
-void JugglerEyes(cairo_t* cr, int f) {
+// look=1: open eyes whose pupils go round, following the spinning reels.
+void JugglerEyes(cairo_t* cr, int f, int n, bool look) {
   for (double x : {279.0, 293.0}) {
-    if (f == 0) {  // half shut: the lids come down over the upper half
+    if (look) {
+      const double a = 2 * M_PI * f / std::max(n, 1);
+      Circle(cr, x, 221, 4.4, {1, 1, 1}, 0.8);
+      Circle(cr, x + 2.2 * std::cos(a), 221.5 + 1.6 * std::sin(a), 2, kInk);
+    } else if (f == 0) {  // half shut: the lids come down over the upper half
       cairo_new_path(cr);
       cairo_arc(cr, x, 221, 4.6, M_PI, 2 * M_PI);
       cairo_close_path(cr);
@@ -357,7 +362,7 @@ void JugglerHands(cairo_t* cr, const Manifest& m, int f) {
   }
 }
 
-void Juggler(cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
+void Juggler(cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
   keyed = true;
   double x = 0, y = 0;
   Point(it, "at", x, y);
@@ -365,7 +370,7 @@ void Juggler(cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& k
   const std::string part = it.Opt("part", "body");
   if (part == "body") JugglerBody(cr, m, f);
   else if (part == "head") JugglerHead(cr, m);
-  else if (part == "eyes") JugglerEyes(cr, f);
+  else if (part == "eyes") JugglerEyes(cr, f, n, it.Opt("look") == "1");
   else if (part == "mouth") JugglerMouth(cr, f);
   else if (part == "hands") JugglerHands(cr, m, f);
 }

@@ -300,13 +300,18 @@ void HelpPage(cairo_t* cr, const Manifest& m, const Item& it, int frame) {
     const char* words[3] = {"3 OR MORE START FREE GAMES", "3 OR MORE START THE BONUS GAME",
                             "3 OR MORE START THE SECOND BONUS"};
     const int count = it.Num("symbols", 2) > 2 ? 3 : 2;
+    // Three rows keep closer together so the last ends above the wild's rule.
+    const double side = count > 2 ? H * 0.18 : H * 0.2, step = count > 2 ? H * 0.205 : H * 0.24;
+    const double top = count > 2 ? H * 0.14 : H * 0.16, wildTop = count > 2 ? H * 0.79 : H * 0.8;
     for (int k = 0; k < count; ++k) {
-      const double y = H * 0.16 + k * H * 0.24;
-      SymbolArt(cr, m, shown[k], 40, y, H * 0.2, H * 0.2, m.symbolsOpaque, 0);
-      Lines(cr, {words[k]}, W / 2 + 60, y, y + H * 0.2, W - H * 0.2 - 120, 24, text, dark);
+      const double y = top + k * step;
+      SymbolArt(cr, m, shown[k], 40, y, side, side, m.symbolsOpaque, 0);
+      Lines(cr, {words[k]}, W / 2 + 60, y, y + side, W - side - 120, 24, text, dark);
     }
+    if (top + (count - 1) * step + side > wildTop)
+      NoteLayoutFault("the feature rows run into the text \"WILD SUBSTITUTES FOR ALL LINE SYMBOLS\"");
     Lines(cr, SplitLines("WILD SUBSTITUTES FOR ALL LINE SYMBOLS|EXCEPT THE FIRST"), W / 2,
-          H * 0.8, H * 0.92, W - 80, 20, accent, dark);
+          wildTop, H * 0.92, W - 80, 20, accent, dark);
   } else if (page == "lines") {
     const int lines = int(it.Num("lines", 9));
     const int cols = lines <= 9 ? 3 : 5;
@@ -504,6 +509,15 @@ const std::map<std::string, Kind>& Kinds() {
              CentredText(cr, small, cx, y + 22, FitText(cr, small, lw - 4, 10), m.theme.Get("text"),
                          m.theme.Get("dark"), 0);
          }
+         // window=x,y,w,h: a see-through niche where a figure drawn before the strip shows.
+         double win[4];
+         if (Numbers(it.Opt("window"), win, 4)) {
+           keyed = true;
+           cairo_rectangle(cr, win[0], win[1], win[2], win[3]);
+           cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+           cairo_fill(cr);
+           cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+         }
        }},
       {"marker", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int, bool& keyed) {
          keyed = true;
@@ -532,6 +546,15 @@ const std::map<std::string, Kind>& Kinds() {
        }},
       {"sprite", [](cairo_t* cr, const Manifest& m, const Item& it, int f, int n, bool& keyed) {
          keyed = true;
+         // backdrop=1: opaque on the theme's background, for a figure in a niche nothing repaints.
+         if (it.Opt("backdrop") == "1") {
+           keyed = false;
+           Background(cr, m, it.w, it.h, 7);
+           cairo_rectangle(cr, 0.5, 0.5, it.w - 1, it.h - 1);
+           SetColour(cr, m.theme.Get("edge"));
+           cairo_set_line_width(cr, 1);
+           cairo_stroke(cr);
+         }
          const std::string anim = it.Opt("anim", "pulse");
          const double t = n > 1 ? double(f) / n : 0;
          double scale = 0.9, rot = 0, dy = 0, alpha = 1;

@@ -7,29 +7,6 @@
 namespace gen {
 namespace {
 
-void Dot(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-void Line(cairo_t* cr, Rgb c, double w) {
-  SetColour(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
-void Gloss(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  Dot(cr, 0, 0, 1);
-  cairo_restore(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
-  cairo_fill(cr);
-}
-
 // A racehorse's head and neck at full stretch, facing right: blaze, bridle, flying mane and a
 // racing number cloth at the neck.
 void Racehorse(cairo_t* cr, Rgb m, Rgb a) {
@@ -57,16 +34,16 @@ void Racehorse(cairo_t* cr, Rgb m, Rgb a) {
     cairo_move_to(cr, 0.52 - i * 0.06, y);
     cairo_curve_to(cr, 0.4 - i * 0.06, y + 0.02, 0.3 - i * 0.06, y - 0.02, 0.2 - i * 0.05, y + 0.06);
   }
-  Line(cr, Darker(m, 0.6), 0.045);
+  ShapeStroke(cr, Darker(m, 0.6), 0.045);
   // The bridle and the reins.
   cairo_move_to(cr, 0.62, 0.18); cairo_line_to(cr, 0.8, 0.58);
   cairo_move_to(cr, 0.68, 0.4); cairo_line_to(cr, 0.86, 0.4);
   cairo_move_to(cr, 0.8, 0.58); cairo_curve_to(cr, 0.6, 0.7, 0.44, 0.62, 0.34, 0.56);
-  Line(cr, a, 0.035);
-  Dot(cr, 0.7, 0.3, 0.03);
+  ShapeStroke(cr, a, 0.035);
+  ShapeCircle(cr, 0.7, 0.3, 0.03);
   SetColour(cr, {0.05, 0.05, 0.05});
   cairo_fill(cr);
-  Dot(cr, 0.9, 0.55, 0.018);
+  ShapeCircle(cr, 0.9, 0.55, 0.018);
   SetColour(cr, {0.1, 0.05, 0.05});
   cairo_fill(cr);
   // The number cloth.
@@ -74,7 +51,7 @@ void Racehorse(cairo_t* cr, Rgb m, Rgb a) {
   cairo_line_to(cr, 0.24, 0.92); cairo_close_path(cr);
   FillShiny(cr, {0.95, 0.95, 0.95}, 0.015);
   CentredText(cr, "1", 0.39, 0.79, 0.18, Darker(a, 0.3), {1, 1, 1}, 0);
-  Gloss(cr, 0.5, 0.3, 0.06, 0.03);
+  ShapeShine(cr, 0.5, 0.3, 0.06, 0.03);
 }
 
 // A flying saucer: a domed disc with a row of lights and a beam below.
@@ -92,20 +69,20 @@ void Saucer(cairo_t* cr, Rgb m, Rgb a) {
   cairo_curve_to(cr, 0.3, 0.18, 0.7, 0.18, 0.7, 0.48);
   cairo_close_path(cr);
   FillShiny(cr, Lighter(a, 0.5), 0.02);
-  Gloss(cr, 0.42, 0.32, 0.06, 0.04);
+  ShapeShine(cr, 0.42, 0.32, 0.06, 0.04);
   // The disc.
   cairo_save(cr);
   cairo_translate(cr, 0.5, 0.52);
   cairo_scale(cr, 0.46, 0.13);
-  Dot(cr, 0, 0, 1);
+  ShapeCircle(cr, 0, 0, 1);
   cairo_restore(cr);
   FillShiny(cr, m, 0.025);
   for (int i = 0; i < 5; ++i) {
-    Dot(cr, 0.22 + i * 0.14, 0.54, 0.035);
+    ShapeCircle(cr, 0.22 + i * 0.14, 0.54, 0.035);
     SetColour(cr, i % 2 ? Lighter(a, 0.6) : Rgb{1, 0.95, 0.4});
     cairo_fill(cr);
   }
-  Gloss(cr, 0.4, 0.47, 0.14, 0.025);
+  ShapeShine(cr, 0.4, 0.47, 0.14, 0.025);
 }
 
 }  // namespace

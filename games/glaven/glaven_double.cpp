@@ -8,19 +8,18 @@
 #include "games/reel_screens.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
+#include "games/scenery.h"
 #include "presentation/draw.h"
 #include "presentation/sound.h"
 
-// The re-deal sign's frames, one digit per frame.
-inline constexpr char GlavenRedealFrames[] = "00000000000000000012345678987654321000000000";
 
 void DrawGlavenDouble() {
   PlayDoubleUpCues(11, 12, 13);
   FillReelWindow();  // the reel window of the reel screen, black
   DrawImage(glaven_art::kBottomFrame, 0, 375);
   DrawImage(glaven_art::kTopFrame, 0, 0);
-  DrawImage(205, 0, 68);
-  const int32_t d = GlavenRedealFrames[TickPhase(44, 10)] - '0';
+  DrawImage(glaven_art::kCardTable, 0, 68);
+  const int32_t d = GlavenFigureScript[TickPhase(44, 10)] - '0';  // the re-deal sign moves as the figure
   if (DoubleRedealOffered()) {
     DrawImage(glaven_art::kFigureBonusBet + d, 231, 373);
     DrawImage(glaven_art::kNewCardHint, 176, 371);
@@ -38,7 +37,7 @@ void DrawGlavenDouble() {
     DrawImage(glaven_art::kStar + TickPhase(4, 4), 196, 297);
     DrawImage(217 + (gState - 53), 271, 315);
   }
-  DrawImage(119, 432, 411);
+  DrawImage(glaven_art::kWinCaption, 432, 411);
   DrawDoubleMeters(DoubleMeters[kGlaven], DoubleMeterValues());
   DrawNumber(gBet, 195, 621, 55);
   // A second flyer circles while it drifts to the left across the screen.

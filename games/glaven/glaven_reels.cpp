@@ -5,18 +5,10 @@
 #include "cycle/replay.h"
 #include "cycle/spin.h"
 #include "games/reel_screens.h"
+#include "games/scenery.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "presentation/draw.h"
-
-namespace {
-
-// The figure's first frame: its second picture set once the bet reaches the bonus bet.
-int32_t GlavenFigureFirstFrame() {
-  return ShownBet() * ShownLines() < BonusBet() ? glaven_art::kFigure : glaven_art::kFigureBonusBet;
-}
-
-}  // namespace
 
 void DrawGlavenReels() {
   FillReelWindow();

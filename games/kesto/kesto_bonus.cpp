@@ -42,7 +42,7 @@ static const bool kRaceRegistered = (reg::Add("gRacePos", reg::Kind::F64, gRaceP
 namespace {
 
 using namespace kesto_art;
-constexpr int32_t kFont = 15, kSoundCrowd = 11;
+constexpr int32_t kFont = kSmallFont, kSoundCrowd = kCrowdSound;
 constexpr int32_t kSimulatedTicks = 1771;
 constexpr int32_t kLanePitch = 62;
 

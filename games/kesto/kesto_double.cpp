@@ -2,6 +2,7 @@
 #include "cycle/double_up.h"
 #include "cycle/reel_draw.h"
 #include "games/common/card_double.h"
+#include "games/reel_screens.h"
 #include "kernel/main_loop.h"
 #include "money/counters.h"
 #include "presentation/countup.h"
@@ -9,10 +10,6 @@
 #include "presentation/sound.h"
 
 #include "art/kesto.h"
-// The x of each frame of the runner that crosses the bottom of the screen.
-inline constexpr int32_t KestoDoubleRunnerPositions[32] = {
-    75,  71,  79,  109, 140, 169, 199, 229, 259, 289, 320, 322, 324, 325, 327, 328,
-    330, 343, 335, 327, 307, 287, 254, 235, 208, 185, 163, 143, 120, 97,  79,  70};
 
 namespace {
 
@@ -38,8 +35,7 @@ void DrawKestoDouble() {
     DrawDoubleMeters(m, DoubleMeterValues());
   }
   if (gCredit > 0) DrawNumber(gBet, 15, 65, 103);
-  const uint16_t k = TickPhase(3200, 2);
-  if (k < 32) DrawImage(kesto_art::kDoubleRunner + k, KestoDoubleRunnerPositions[k], 428);
+  DrawKestoRunner();
   DrawDoubleCards(CardLayouts[kKesto]);
   if (gStatusMsg != kStatusWinShown) DrawStatusBar(394, 15, 200, 164, 499, 445, 459, 445);
   DrawImage(kesto_art::kWinCaption, 414, 420);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/lumo.h"
 #include "cycle/game_dispatch.h"
 #include "games/common/attract.h"
 #include "games/lumo/lumo_reels.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t kSign = 350;
-constexpr int32_t kFirstSprite = 351;  // six frames, 351 to 356
+constexpr int32_t kSign = lumo_art::kSign;
+constexpr int32_t kFirstSprite = lumo_art::kCirclingStar;  // six frames
 constexpr int32_t kSprites = 8;
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "art/lumo.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -34,10 +35,13 @@ static const bool kGridRegistered =
 
 namespace {
 
-constexpr int32_t kWallBack = 319, kBackground = 137, kCrate = 138, kJuggler = 146,
-                  kDustRight = 147, kDustLeft = 152, kClimb = 157, kOnPrize = 166, kFall = 167,
-                  kOpen = 177, kDazed = 187, kPrizeFont = 308, kTimesSign = 318, kMeterFont = 93;
-constexpr int32_t kSoundMusic = 9, kSoundPrize = 10, kSoundFall = 11, kSoundEnd = 12;
+constexpr int32_t kWallBack = lumo_art::kWall, kBackground = lumo_art::kClimbScreen, kCrate = lumo_art::kCrate,
+                  kJuggler = lumo_art::kJuggler, kDustRight = lumo_art::kDustRight, kDustLeft = lumo_art::kDustLeft,
+                  kClimb = lumo_art::kClimb, kOnPrize = lumo_art::kClimb + lumo_art::kClimbCount - 1, kFall = lumo_art::kFall,
+                  kOpen = lumo_art::kBurst, kDazed = lumo_art::kDazed - 1,  // the dazed frames count from 1
+                  kPrizeFont = lumo_art::kPrizeFont, kTimesSign = lumo_art::kTimesSign, kMeterFont = lumo_art::kMeterFont;
+constexpr int32_t kSoundMusic = lumo_art::kBonusTuneSound, kSoundPrize = lumo_art::kChimeSound,
+                  kSoundFall = lumo_art::kDrumrollSound, kSoundEnd = lumo_art::kBonusLoseSound;
 
 constexpr uint32_t kStepEnd = 63;  // the phase on which a step ends and a climb starts
 

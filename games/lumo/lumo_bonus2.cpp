@@ -1,6 +1,7 @@
 // LUMO's second bonus: the swinging pointer. A stop counts when the pointer rests at an end; it
 // pays 25, 50 or 75 total bets, or misses one time in six and always when the pool is short.
 // Its prizes reach the store with the next save of the counters, when the win is taken.
+#include "art/lumo.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -24,10 +25,13 @@ REGISTER_VAR(gLumoShownPrize);
 
 namespace {
 
-constexpr int32_t kBackground = 202, kStopSign = 203, kPointer = 210, kArrowLit = 217,
-                  kArrowDim = 218, kWinLeft = 219, kMissLeft = 220, kWinRight = 221,
-                  kMissRight = 222, kWinCaption = 306, kMeterFont = 93;
-constexpr int32_t kSoundIntro = 11, kSoundAmbient = 13, kSoundPrize = 20, kSoundMiss = 21;
+constexpr int32_t kBackground = lumo_art::kSwingScreen, kStopSign = lumo_art::kStopSign, kPointer = lumo_art::kPointer,
+                  kArrowLit = lumo_art::kArrowLit, kArrowDim = lumo_art::kArrowDim, kWinLeft = lumo_art::kBasketWinLeft,
+                  kMissLeft = lumo_art::kBasketMissLeft, kWinRight = lumo_art::kBasketWinRight,
+                  kMissRight = lumo_art::kBasketMissRight, kWinCaption = lumo_art::kWinCaption,
+                  kMeterFont = lumo_art::kMeterFont;
+constexpr int32_t kSoundIntro = lumo_art::kDrumrollSound, kSoundAmbient = lumo_art::kSwingJingleSound,
+                  kSoundPrize = lumo_art::kTadaSound, kSoundMiss = lumo_art::kSwingMissSound;
 constexpr int32_t kStopArea[4] = {300, 430, 340, 480};
 
 void Sound(int32_t n) { PlaySound(n, 0, 0, 63); }

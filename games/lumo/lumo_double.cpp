@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "art/lumo.h"
 #include "cycle/double_up.h"
 #include "cycle/reel_draw.h"
 #include "cycle/replay.h"
@@ -39,16 +40,18 @@ static const bool kFallersRegistered =
 namespace {
 
 // Pictures and sounds of the screen.
-constexpr int32_t kBandHigh = 103, kBandLow = 104, kBandWidth = 617;
-constexpr int32_t kFountain = 105, kBackground = 131, kSun = 132;
-constexpr int32_t kFallerFirst = 223, kFruitBase = 234;
-constexpr int32_t kFlyerRight = 258, kFlyerLeft = 261;
-constexpr int32_t kHands = 264, kHead = 268, kBody = 269, kMouth = 274, kEyesHalf = 276,
-                  kEyesShut = 277;
-constexpr int32_t kWinCaption = 306, kTakeCaption = 307, kLostSign = 323, kWonSign = 324,
-                  kWonFont = 325, kMeterFont = 93;
-constexpr int32_t kSoundCatch = 10, kSoundAmbient = 22, kSoundThrow = 25, kSoundMiss = 26,
-                  kSoundCaught = 27, kSoundWon = 28;
+constexpr int32_t kBandHigh = lumo_art::kSkyHigh, kBandLow = lumo_art::kSkyLow, kBandWidth = 617;
+constexpr int32_t kFountain = lumo_art::kSparkle, kBackground = lumo_art::kStage, kSun = lumo_art::kStageSun;
+constexpr int32_t kFallerFirst = lumo_art::kBlossom, kFruitBase = 234;
+constexpr int32_t kFlyerRight = lumo_art::kBirdRight, kFlyerLeft = lumo_art::kBirdLeft;
+constexpr int32_t kHands = lumo_art::kJugglerHands, kHead = lumo_art::kJugglerHead, kBody = lumo_art::kJugglerBody,
+                  kMouth = lumo_art::kJugglerMouth, kEyesHalf = lumo_art::kJugglerEyes, kEyesShut = lumo_art::kJugglerEyes + 1;
+constexpr int32_t kWinCaption = lumo_art::kWinCaption, kTakeCaption = lumo_art::kTakeCaption,
+                  kLostSign = lumo_art::kMissedSign, kWonSign = lumo_art::kCaughtSign, kWonFont = lumo_art::kCaughtFont,
+                  kMeterFont = lumo_art::kMeterFont;
+constexpr int32_t kSoundCatch = lumo_art::kChimeSound, kSoundAmbient = lumo_art::kDoubleAmbientSound,
+                  kSoundThrow = lumo_art::kThrowSound, kSoundMiss = lumo_art::kDoubleMissSound,
+                  kSoundCaught = lumo_art::kCatchSound, kSoundWon = lumo_art::kCaughtSound;
 
 // The touch areas of state 1150: the win's caption takes it, the juggler throws.
 constexpr int32_t kTakeArea[4] = {370, 425, 528, 478};

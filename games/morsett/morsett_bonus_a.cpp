@@ -1,3 +1,4 @@
+#include "art/morsett.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
 #include "games/morsett/morsett_bonus.h"
@@ -26,8 +27,8 @@ static const bool kMorsettBonusALimits = [] {
 
 namespace {
 
-constexpr int32_t kSoundStart = 17, kSoundChoice = 19;
-constexpr int32_t kItemClosed = 200, kItemOpening = 14;
+constexpr int32_t kSoundStart = morsett_art::kChestStartSound, kSoundChoice = morsett_art::kChoiceSound;
+constexpr int32_t kItemClosed = morsett_art::kChosenChest, kItemOpening = 14;
 constexpr int32_t kFrameTicks = 6;
 constexpr uint32_t kPayTick = 80, kTurnEnd = 121, kLossEnd = 161, kSuperEnd = 101;
 constexpr int32_t kSuperPool = 30;  // whole total bets in the pool that open the super outcome
@@ -136,11 +137,11 @@ extern "C" void v4109() {
 }
 
 void DrawMorsettBonusA() {
-  DrawImage(199, 0, 0);
-  if (!gMorsettSecondChance.available) DrawImage(270, 138, 452);
+  DrawImage(morsett_art::kChestScene, 0, 0);
+  if (!gMorsettSecondChance.available) DrawImage(morsett_art::kSecondChanceUsed, 138, 452);
   int32_t p = TickPhase(32, 8);
   if (p >= 17) p = 32 - p;
-  DrawImage(272 + p, MorsettWalkPath[p].x, MorsettWalkPath[p].y);
+  DrawImage(morsett_art::kOwl + p, MorsettWalkPath[p].x, MorsettWalkPath[p].y);
   DrawBonusMeters(kMorsettBonusMeters, TWinShown::kAlways);
   if (gMorsettAnim) gMorsettAnim->Draw();
   if (gState == 4104 && StatePhase(2, 16) == 0 && IsPrize(gMorsettOutcome)) {

@@ -1,3 +1,4 @@
+#include "art/morsett.h"
 #include "cycle/reel_draw.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -26,7 +27,8 @@ static const bool kMorsettBonusBLimits = [] {
 
 namespace {
 
-constexpr int32_t kSoundStart = 27, kSoundPay = 28, kSoundOpen = 29, kSoundChoose = 30;
+constexpr int32_t kSoundStart = morsett_art::kLeafStartSound, kSoundPay = morsett_art::kPaySound,
+                  kSoundOpen = morsett_art::kLeafOpenSound, kSoundChoose = morsett_art::kChooseSound;
 constexpr uint32_t kPayTick = 50, kStageEnd = 121;
 
 bool ShowsLid(int32_t reel) { return RowOfSymbol(reel, kMorsettLidSymbol) != kNoReel; }
@@ -127,7 +129,7 @@ void DrawMorsettBonusB() {
     const int32_t frame = gMorsettSymbolFrame[r];
     const uint8_t row = RowOfSymbol(r, kMorsettLidSymbol);
     if (frame < 0 || row == kNoReel) continue;
-    DrawImage(310 + frame, ReelX(r), RowY(row) - 1);
+    DrawImage(morsett_art::kLeafToken + frame, ReelX(r), RowY(row) - 1);
     if (frame == kMorsettLidOpen) DrawNumberIfPositive(gMorsettSymbolPrize[r], 317, ReelX(r) + 58, RowY(row) + 30);
   }
 }

@@ -1,3 +1,4 @@
+#include "art/morsett.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
 #include "games/morsett/morsett_bonus.h"
@@ -21,7 +22,8 @@ static const bool kMorsettSuperLimits = [] {
 
 namespace {
 
-constexpr int32_t kSoundStart = 33, kSoundSuccess = 34, kSoundFailure = 35;
+constexpr int32_t kSoundStart = morsett_art::kSuperStartSound, kSoundSuccess = morsett_art::kSuccessSound,
+                  kSoundFailure = morsett_art::kFailureSound;
 constexpr int32_t kSideX[2] = {67, 352};   // the side animation
 constexpr int32_t kStackX[2] = {90, 375};  // the success column, the failure's last animation
 constexpr int32_t kStackFirst[2] = {367, 387};
@@ -83,14 +85,14 @@ void DrawMorsettSuperBonus() {
   DrawImage(ending && t >= kSceneChange ? 407 : 337, 0, 0);
   if (ending && t >= kSceneChange && (t - kSceneChange) / 8 < 5) {
     const int32_t n = int32_t((t - kSceneChange) / 8);
-    DrawImage(430 + n, 121, 172);
-    DrawImage(435 + n, 405, 169);
+    DrawImage(morsett_art::kSceneSunLeft + n, 121, 172);
+    DrawImage(morsett_art::kSceneSunRight + n, 405, 169);
   }
   if (gMorsettSuperAnim) gMorsettSuperAnim->Draw();
-  else DrawImage(338, 239, 273);
+  else DrawImage(morsett_art::kWaitingOwl, 239, 273);
   if (s == 4151) {
-    DrawImage(339 + TickPhase(2, 16), 224, 429);
-    DrawImage(472, 230, 113);
+    DrawImage(morsett_art::kSideHint + TickPhase(2, 16), 224, 429);
+    DrawImage(morsett_art::kYourWinPanel, 230, 113);
     DrawNumber(int32_t(MoneyToCredits(gPrize)), 327, 316, 155);
   }
   const int32_t side = gMorsettSide;

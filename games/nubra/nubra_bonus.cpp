@@ -47,8 +47,9 @@ REGISTER_VAR(gWheelLives);
 
 namespace {
 
-constexpr int32_t kSeparator = 13, kFrame = nubra_art::kLampBoard, kFirstLabel = nubra_art::kPrizeLabels,
-                  kFirstLight = nubra_art::kLamps, kMeterFont = 16, kLivesFont = 269;
+constexpr int32_t kSeparator = nubra_art::kSeparator, kFrame = nubra_art::kLampBoard, kFirstLabel = nubra_art::kPrizeLabels,
+                  kFirstLight = nubra_art::kLamps, kMeterFont = nubra_art::kMeterFont,
+                  kLivesFont = nubra_art::kLivesFont;
 constexpr int32_t kSoundSpin = nubra_art::kLightSpinSound, kSoundStep = nubra_art::kLightStepSound,
                   kSoundPrize = nubra_art::kPrizeShownSound, kSoundCount = 5,
                   kSoundLastLife = nubra_art::kLastLifeSound;

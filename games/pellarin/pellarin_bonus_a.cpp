@@ -4,6 +4,7 @@
 // pool keeps ten total bets for the top, which pays the pool out in whole credits.
 #include <cmath>
 
+#include "art/pellarin.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -42,14 +43,18 @@ static const bool kLadderRegistered =
 namespace {
 
 // The screen's pictures and sounds.
-constexpr int32_t kBackground = 181, kTopFont = 182, kShutter = 192, kShutterRail = 193,
-                  kSparkle = 194, kCell = 201, kCellPicked = 202, kPrizeFont = 203,
-                  kPrizeFontPicked = 213, kBlank = 223, kTrap = 259, kCover = 269,
-                  kCoverSliding = 272, kCellLedge = 289, kMeterPanel = 290, kMarkerLeft = 291,
-                  kMarkerRight = 292, kMeterFont = 16;
+namespace art = pellarin_art;
+constexpr int32_t kBackground = art::kLadderScreen, kTopFont = art::kTopPrizeFont,
+                  kShutter = art::kTopShutter, kShutterRail = art::kShutterRail, kSparkle = art::kSparkle,
+                  kCell = art::kNiche, kCellPicked = art::kNichePicked, kPrizeFont = art::kCellPrizeFont,
+                  kPrizeFontPicked = art::kCellPrizeFontPicked, kBlank = art::kEmptyNiche, kTrap = art::kTrap,
+                  kCover = art::kDoor, kCoverSliding = art::kDoor + 3, kCellLedge = art::kNicheLedge,
+                  kMeterPanel = art::kLadderMeters, kMarkerLeft = art::kMarkerLeft,
+                  kMarkerRight = art::kMarkerRight, kMeterFont = 16;
 constexpr int32_t kBlankFrames = 36, kBlankCycle = 120, kTrapLastFrame = 9, kShutterOpen = 35;
-constexpr int32_t kSoundStart = 19, kSoundCover = 20, kSoundTopPaid = 22, kSoundTrap = 23,
-                  kSoundTopFanfare = 24;
+constexpr int32_t kSoundStart = art::kSoundLadderStart, kSoundCover = art::kSoundCoverOpens,
+                  kSoundTopPaid = art::kSoundTurnAndTop, kSoundTrap = art::kSoundTrap,
+                  kSoundTopFanfare = art::kSoundTopFanfare;
 constexpr uint32_t kOthersOpenFrom = 21, kDecideFrom = 121, kTrapEnd = 140, kTopAnyButtonAfter = 200,
                    kTopEndAfter = 500;
 

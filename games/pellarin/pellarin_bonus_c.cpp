@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "art/pellarin.h"
 #include "cycle/reel_draw.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
@@ -34,9 +35,11 @@ static const bool kCoinCellsRegistered = (reg::Add("gCoinCells", reg::Kind::Bool
 namespace {
 
 // The coins' pictures and sounds.
-constexpr int32_t kBackdrop = 293, kPickedValue = 297, kOtherValue = 304, kFace = 311, kShine = 319,
-                  kPickedMark = 323;
-constexpr int32_t kSoundStart = 21, kSoundTurn = 22;
+namespace art = pellarin_art;
+constexpr int32_t kBackdrop = art::kCoinBackdrop, kPickedValue = art::kCoinValuePicked,
+                  kOtherValue = art::kCoinValueOther, kFace = art::kCoinFace, kShine = art::kCoinShine,
+                  kPickedMark = art::kCoinPickedMark;
+constexpr int32_t kSoundStart = art::kSoundCoinsStart, kSoundTurn = art::kSoundTurnAndTop;
 constexpr uint8_t kCoinSymbol = 11;
 constexpr int32_t kPhases = 32, kSideOn = 16, kFaceOn = 24, kLastFade = 3;
 constexpr uint32_t kPickFrom = 15, kOthersStopFrom = 50, kPayAt = 231;

@@ -1,3 +1,4 @@
+#include "art/quendar.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
 #include "games/quendar/quendar_bonus.h"
@@ -85,16 +86,16 @@ extern "C" void v6604() { EndBonusFrom(gStateTicks, 121); }
 extern "C" void v6605() { LeaveFrom(gStateTicks, 61, 6700); }
 
 void DrawQuendarBonusA() {
-  DrawImage(247, 0, 0);
+  DrawImage(quendar_art::kChestScene, 0, 0);
   DrawQuendarFrameBack();
   DrawFrameRow(248, gQuendarObjectFrame, 17, kPitch, 141);
   for (int32_t i = 0; i < 5; ++i) {
     if (gQuendarObjectFrame[i] != kQuendarObjectOpen) continue;
     if (gQuendarObjectPrize[i] > 0) {
-      DrawImage(258, 42 + kPitch * i, 190);
+      DrawImage(quendar_art::kMultiplierPanel, 42 + kPitch * i, 190);
       DrawNumber(gQuendarObjectPrize[i], 259, 77 + kPitch * i, 167);
     } else {
-      DrawImage(255, 47 + kPitch * i, 182);
+      DrawImage(quendar_art::kEmptyPanel, 47 + kPitch * i, 182);
     }
   }
   DrawQuendarFrameFront(TWinShown::kAlways);

@@ -1,3 +1,4 @@
+#include "art/quendar.h"
 #include "cycle/spin.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
@@ -81,26 +82,26 @@ extern "C" void v6703() {
 }
 
 void DrawQuendarBonusB() {
-  DrawImage(269, 0, 0);
+  DrawImage(quendar_art::kHaulScene, 0, 0);
   DrawQuendarFrameBack();
-  DrawImage(273, 26, 115);
-  DrawImage(273, 401, 115);
+  DrawImage(quendar_art::kChestPanel, 26, 115);
+  DrawImage(quendar_art::kChestPanel, 401, 115);
   const int32_t lift = 8 * gQuendarRise;
   const int32_t highlight = gQuendarLost ? 273 : 274 + TickPhase(24, 2);
   if (gQuendarSide < 0) {
-    DrawImage(272, 34, 128);
-    DrawImage(272, 409, 128);
-    DrawImage(270 + TickPhase(2, 24), 259, 167);
+    DrawImage(quendar_art::kRopeChest, 34, 128);
+    DrawImage(quendar_art::kRopeChest, 409, 128);
+    DrawImage(quendar_art::kFishLeft + TickPhase(2, 24), 259, 167);
   } else if (gQuendarSide == 0) {
     DrawImage(highlight, 26, 115);
-    DrawImage(272, 34, 128 - lift);
-    DrawImage(272, 409, 128);
-    DrawImage(270, 259, 167);
+    DrawImage(quendar_art::kRopeChest, 34, 128 - lift);
+    DrawImage(quendar_art::kRopeChest, 409, 128);
+    DrawImage(quendar_art::kFishLeft, 259, 167);
   } else {
     DrawImage(highlight, 401, 115);
-    DrawImage(272, 34, 128);
-    DrawImage(272, 409, 128 - lift);
-    DrawImage(271, 259, 167);
+    DrawImage(quendar_art::kRopeChest, 34, 128);
+    DrawImage(quendar_art::kRopeChest, 409, 128 - lift);
+    DrawImage(quendar_art::kFishRight, 259, 167);
   }
   const bool showZero = !gCountingUp && gPrize == 0 && InFreeGames();
   DrawQuendarFrameFront(showZero ? TWinShown::kAlways : TWinShown::kWhenPositive);

@@ -1,5 +1,6 @@
 #include "games/quendar/quendar_double.h"
 
+#include "art/quendar.h"
 #include "cycle/double_up.h"
 #include "cycle/reel_draw.h"
 #include "games/quendar/quendar_frame.h"
@@ -82,12 +83,12 @@ extern "C" void v6458() { DoubleLeaveTick(kCans); }
 
 void DrawQuendarDouble() {
   PlayDoubleUpCues(9, 10, 11);
-  if (gState == 6456 && gStateTicks == 2) PlaySound(23, 0, 0, 63);
+  if (gState == 6456 && gStateTicks == 2) PlaySound(quendar_art::kCanOpenSound, 0, 0, 63);
   DrawLineButtons(28, 0, 601);
-  DrawImage(231, 0, 0);
+  DrawImage(quendar_art::kCanTable, 0, 0);
   DrawQuendarFrameBack();
   for (int32_t i = 0; i < 5; ++i)
-    if (gBankiFrames[i] > 3) DrawImage(232 + gBankiValues[i], 25 + 121 * i, 119);
-  if (gState >= 6453 && gState <= 6456) DrawImage(129, 121 * gBankiChoice + 37, 280);
+    if (gBankiFrames[i] > 3) DrawImage(quendar_art::kCanValues + gBankiValues[i], 25 + 121 * i, 119);
+  if (gState >= 6453 && gState <= 6456) DrawImage(quendar_art::kYourCanButton, 121 * gBankiChoice + 37, 280);
   DrawQuendarFrameFront(TWinShown::kAlways);
 }

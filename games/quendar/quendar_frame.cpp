@@ -1,5 +1,6 @@
 #include "games/quendar/quendar_frame.h"
 
+#include "art/quendar.h"
 #include "cycle/reel_draw.h"
 #include "kernel/main_loop.h"
 #include "presentation/draw.h"
@@ -12,20 +13,20 @@ constexpr TBonusMeters kMeters = {16, {122, 16}, {275, 16}, {126, 33}, 131, {537
 }  // namespace
 
 void DrawQuendarFrameBack() {
-  DrawImage(299, 8, 14);
-  DrawImage(15, 41, 393);
-  DrawImage(256, 0, 394);
-  DrawImage(257, 601, 394);
-  DrawImage(163, 133, 377);
-  DrawImage(175 + TickPhase(25, 8), 230, 405);
-  DrawImage(201 + TickPhase(18, 8), 329, 394);
-  DrawImage(130, 86, 428);
+  DrawImage(quendar_art::kAnchor, 8, 14);
+  DrawImage(quendar_art::kBottomFrame, 41, 393);
+  DrawImage(quendar_art::kFrameLeftPanel, 0, 394);
+  DrawImage(quendar_art::kFrameRightPanel, 601, 394);
+  DrawImage(quendar_art::kSeparatorClasp, 133, 377);
+  DrawImage(quendar_art::kFish + TickPhase(25, 8), 230, 405);
+  DrawImage(quendar_art::kShell + TickPhase(18, 8), 329, 394);
+  DrawImage(quendar_art::kCreditValuePlate, 86, 428);
   DrawDenomination(92, 99, 437);
-  DrawImage(219, 444, 412);
+  DrawImage(quendar_art::kWinPanel, 444, 412);
 }
 
 void DrawQuendarFrameFront(TWinShown win) {
-  DrawImage(225, 455, 418);
-  DrawImage(317, 93, 32);
+  DrawImage(quendar_art::kWinCaption, 455, 418);
+  DrawImage(quendar_art::kMeter, 93, 32);
   DrawBonusMeters(kMeters, win);
 }

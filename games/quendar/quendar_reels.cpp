@@ -15,7 +15,7 @@ void DrawQuendarReels() {
   DrawImage(quendar_art::kBottomFrame, 41, 393);
   DrawImage(quendar_art::kAnchor, 8, 14);
   DrawImage(quendar_art::kFish + TickPhase(25, 8), 230, 405);
-  PlayBigWinSound(24);
+  PlayBigWinSound(quendar_art::kBigWinSound);
   DrawCellOverlay(0, 0);
   DrawImage(quendar_art::kSeparatorClasp, 133, 377);
   DrawImage(quendar_art::kShell + TickPhase(18, 8), 329, 394);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/terbin.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
 #include "games/common/bonus_kit.h"
@@ -54,9 +55,11 @@ constexpr std::array<TTerbinItemFrame, kTerbinItemFrames> MakeItemFrames() {
   return out;
 }
 
-constexpr int32_t kSoundTune = 10, kSoundEntrance = 11, kSoundOpen = 12, kSoundEmpty = 13;
-constexpr int32_t kPlatePrize = 351, kPlateFactor = 352, kFontPrize = 353, kFontFactor = 363;
-constexpr int32_t kMeterFont = 93;
+constexpr int32_t kSoundTune = terbin_art::kBonusTuneSound, kSoundEntrance = terbin_art::kEntranceSound,
+                  kSoundOpen = terbin_art::kOpenSound, kSoundEmpty = terbin_art::kEmptySound;
+constexpr int32_t kPlatePrize = terbin_art::kPrizePlate, kPlateFactor = terbin_art::kFactorPlate,
+                  kFontPrize = terbin_art::kPrizeFont, kFontFactor = terbin_art::kFactorFont;
+constexpr int32_t kMeterFont = terbin_art::kMeterFont;
 
 void Play(int32_t sound) { PlaySound(sound, 0, 0, 63); }
 
@@ -253,21 +256,21 @@ extern "C" void v2107() {
 
 void DrawTerbinBonus() {
   const uint32_t t = gTick;
-  DrawImage(255, 0, 0);
-  DrawImage(256, 492, 0);
+  DrawImage(terbin_art::kBonusBackdrop, 0, 0);
+  DrawImage(terbin_art::kBonusPrizeList, 492, 0);
   if (gState == 2101) {
-    DrawImage(234 + int32_t(std::min<uint32_t>(gStateTicks / 4, 20)), 244, 0);
+    DrawImage(terbin_art::kRisingPyramid + int32_t(std::min<uint32_t>(gStateTicks / 4, 20)), 244, 0);
   } else {
-    DrawImage(257, 244, 0);
-    DrawImage(260, 307 + FloorCos(8, int64_t((8ull * t + 45) % 360)),
+    DrawImage(terbin_art::kPyramid, 244, 0);
+    DrawImage(terbin_art::kPyramidSun, 307 + FloorCos(8, int64_t((8ull * t + 45) % 360)),
               38 + FloorSin(6, int64_t((8ull * t + 90) % 360)));
   }
-  DrawImage(258 + TickPhase(2, 16), 267, 362);
-  if (gState == 2101 && gStateTicks < 16) DrawImage(163, 0, 357);
+  DrawImage(terbin_art::kOpenHint + TickPhase(2, 16), 267, 362);
+  if (gState == 2101 && gStateTicks < 16) DrawImage(terbin_art::kBonusTitle, 0, 357);
   for (int32_t i = 0; i < 5; ++i) DrawItem(i, t);
-  DrawImage(387, 395, 428);
-  DrawImage(388 + TickPhase(8, 16), 473, 42);
-  DrawImage(155, 9, 392);
+  DrawImage(terbin_art::kRoundTwoHint, 395, 428);
+  DrawImage(terbin_art::kBonusEye + TickPhase(8, 16), 473, 42);
+  DrawImage(terbin_art::kCreditValuePlate, 9, 392);
   DrawImage(TerbinDenominationSprite(), 12, 398);
   DrawNumberIfPositive(TotalBetCredits(), kMeterFont, 148, 137);
   DrawNumberIfPositive(int32_t(MoneyToCredits(gCredit)), kMeterFont, 148, 180);

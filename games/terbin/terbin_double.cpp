@@ -7,8 +7,6 @@
 #include "presentation/sound.h"
 
 #include "art/terbin.h"
-// The figure beside the meters, one digit per frame.
-inline constexpr char TerbinFigureFrames[] = "1234443256666666766556611111112344432556666766111111";
 
 namespace {
 
@@ -30,7 +28,7 @@ void DrawTerbinDouble() {
   FillReelWindow();  // the reel window of the reel screen, black
   DrawImage(terbin_art::kBottomFrame, 41, 366);
   DrawImage(terbin_art::kTopFrame, 41, 0);
-  DrawImage(terbin_art::kCreditValuePlate + (TerbinFigureFrames[TickPhase(52, 16)] - '0'), 0, 370);
+  DrawTerbinFigure();
   DrawImage(terbin_art::kSun + TickPhase(2, 16), 272, 368);
   DrawLineModePanels(kPanels, 602);
   DrawImage(terbin_art::kCardTable, 37, 107);
@@ -38,7 +36,7 @@ void DrawTerbinDouble() {
   if (gStateTicks > kResultFrom)
     for (const TResultPicture& r : kResults)
       if (r.state == gState) DrawImage(r.image, r.at.x, r.at.y);
-  DrawImage(133, 384, 432);
+  DrawImage(terbin_art::kDoubleWinCaption, 384, 432);
   DrawDoubleMeters(DoubleMeters[kTerbin], DoubleMeterValues());
   DrawImage(terbin_art::kCreditValuePlate, 9, 392);
   DrawImage(TerbinDenominationSprite(), 12, 398);

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <string>
 
+#include "art/terbin.h"
 #include "cycle/replay.h"
 #include "devices/keyboard.h"
 #include "devices/lamps.h"
@@ -24,8 +25,9 @@ REGISTER_VAR(gTerbinExtraDigits);
 
 namespace {
 
-constexpr int32_t kSoundTune = 17, kSoundDigit = 18;
-constexpr int32_t kBackground = 404, kFlash = 422, kFirstDigit = 412;
+constexpr int32_t kSoundTune = terbin_art::kExtraTuneSound, kSoundDigit = terbin_art::kDigitSound;
+constexpr int32_t kBackground = terbin_art::kExtraBackdrop, kFlash = terbin_art::kExtraFlash,
+                  kFirstDigit = terbin_art::kExtraDigitFont;
 
 // The moving pictures round the prize: each follows the big ellipse (X, Y) with its own share
 // of the small circle (cx, sy).
