@@ -47,7 +47,7 @@ TEST(Cabsim, ADamagedPackLoadedFromTheRunnerStopsAsTheCabinetDoes) {
 
 TEST(Cabsim, AStopWhileStartingIsReportedBeforeTheFirstCommand) {
   TempDir dir;
-  LinkDataFiles();
+  LinkRunDataFiles();
   std::filesystem::remove("stndres.res");
   const CabsimRun r = Cabsim("tick 3\nget gTick\nquit\n");
   EXPECT_EQ(r.status, 0) << r.out;
