@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr TBonusMeters kMeters = {16, {122, 16}, {275, 16}, {126, 33}, 131, {537, 444},
+constexpr TBonusMeters kMeters = {quendar_art::kMeterFont, {122, 16}, {275, 16}, {126, 33},
+                                  quendar_art::kWinFont, {537, 444},
                                   {414, 16}, {566, 16}};
 
 }  // namespace
